@@ -1,0 +1,101 @@
+#include "engine/host/runtime.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routines.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+
+namespace Engine {
+namespace {
+Runtime* sCurrent = nullptr;
+}  // namespace
+
+Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
+  DeviceState::sCurrent = {};
+  mDevice.Describe(DeviceState::sCurrent);
+  Random::Seed(options.seed);
+  Time::BeginScene();
+
+  sCurrent = this;
+}
+
+Runtime::~Runtime() {
+  World::DestroyEverything();
+  RenderSettings::sky.reset();
+
+  sCurrent = nullptr;
+}
+
+Runtime& Runtime::current() {
+  if (!sCurrent) throw InvalidOperationError("the engine is not running");
+  return *sCurrent;
+}
+
+bool Runtime::RunFrame() {
+  if (mbQuitting) return false;
+  DeviceState::sPrevious = DeviceState::sCurrent;
+  const std::optional<float> seconds = mDevice.BeginFrame(DeviceState::sCurrent);
+  if (!seconds) return false;
+
+  if (Scenes::isLoading()) RenderSettings::sky.reset();
+  Scenes::LoadRequested();
+  Time::BeginFrame(*seconds);
+  followHead();
+
+  World::RunStartSteps();
+  World::RunFrameSteps();
+  Routines::ResumeWaiting();
+  World::RunLateSteps();
+
+  draw();
+  mDevice.Present(mDrawList);
+
+  Routines::ResumeAtEndOfFrame();
+  World::RunDestruction();
+  return true;
+}
+
+void Runtime::ShowConfirmQuit() { mbConfirmingQuit = true; }
+
+const DrawList& Runtime::Redraw(bool recordTexts) {
+  mDrawList.recordsTexts = recordTexts;
+  draw();
+  mDrawList.recordsTexts = false;
+  return mDrawList;
+}
+
+void Runtime::followHead() {
+  const HeadsetState& headset = DeviceState::sCurrent.headset;
+  const Ref<Camera> camera = Camera::main();
+  if (!headset.active || !camera) return;
+  camera->transform().setLocalPosition(headset.head.position);
+  camera->transform().setLocalRotation(headset.head.rotation);
+  camera->fieldOfView = headset.fieldOfView;
+}
+
+void Runtime::draw() {
+  mDrawList.Clear();
+  World::Draw(mDrawList);
+  const Ref<Camera> camera = Camera::main();
+  mDrawList.Finish(camera ? camera->transform().position() : Vec3{});
+}
+
+bool Application::isDebugBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
+void Application::OpenUrl(std::string_view url) { Runtime::current().device().OpenUrl(url); }
+
+void Application::RequestPause() {
+  if (isEditor()) Time::setTimeScale(0);
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+// One run of the engine on a device: opens the services, runs frames, and closes them again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/host/device.h"
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+struct RunOptions {
+  enum class Sound { None, Speakers, Loopback };
+
+  std::string dataFolder;  // Where progress is kept.
+  uint64_t seed = 0;
+  Sound sound = Sound::None;
+};
+
+class Runtime {
+ public:
+  Runtime(Device& device, const RunOptions& options);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& current();
+
+  // False once the game has ended.
+  bool RunFrame();
+  void Quit() { mbQuitting = true; }
+  void ShowConfirmQuit();
+  bool isConfirmingQuit() const { return mbConfirmingQuit; }
+
+  Device& device() { return mDevice; }
+  // The last frame's.
+  const DrawList& drawList() const { return mDrawList; }
+  // Draws the scene as it stands once more, without letting time pass.
+  const DrawList& Redraw(bool recordTexts);
+
+ private:
+  static void followHead();
+  void draw();
+
+  Device& mDevice;
+  DrawList mDrawList;
+  bool mbQuitting = false;
+  bool mbConfirmingQuit = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#include "engine/host/scripted_device.h"
+
+#include "engine/host/gl_window.h"
+#include "engine/render/gl_renderer.h"
+
+namespace Engine {
+
+struct ScriptedDevice::Darkroom {
+  GlWindow window{GlWindow::Kind::Offscreen, {16, 16}};
+  GlRenderer renderer;
+};
+
+ScriptedDevice::ScriptedDevice(const SimulatedHardware& simulated) : hardware(simulated) {}
+ScriptedDevice::~ScriptedDevice() = default;
+
+void ScriptedDevice::Describe(DeviceState& state) {
+  hardware.Describe(state);
+  state.facts.isEditor = isEditor;
+}
+
+std::optional<float> ScriptedDevice::BeginFrame(DeviceState& state) {
+  hardware.Update(state);
+  state.facts.isEditor = isEditor;
+  return frameSeconds;
+}
+
+void ScriptedDevice::Render(const DrawList& list) {
+  if (!mDarkroom) mDarkroom = std::make_unique<Darkroom>();
+  mDarkroom->renderer.Upload(list);
+  mDarkroom->renderer.DrawOffscreen(list, View::OfMainCamera(hardware.quarterTurns()),
+                                    hardware.pictureSize());
+}
+
+Picture ScriptedDevice::Photograph(const DrawList& list) {
+  Render(list);
+  return mDarkroom->renderer.ReadOffscreen();
+}
+
+}  // namespace Engine

@@ -1,0 +1,18 @@
+// Where the game's files are.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::AssetFolder {
+
+// The installed folder beside the program, else the source tree's. Throws FatalError if there is none.
+const std::string& path();
+void setPath(std::string path);
+
+// `relative` includes the extension. A path that could leave the folder names nothing.
+std::optional<std::string> Locate(std::string_view relative);
+std::optional<std::string> Read(std::string_view relative);
+
+}  // namespace Engine::AssetFolder

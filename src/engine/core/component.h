@@ -20,6 +20,8 @@ enum class FrameHook : uint8_t { Frame, LateFrame, Draw, AfterRender, Count };
 
 class Component : public Object {
  public:
+  // At once, inside Add, even during assembly: for linking up with the object, before any value is set.
+  virtual void OnAttached() {}
   // Overrides must be public. Within one scene or template, every OnCreate runs (active or not), then
   // every OnEnable, parents before children.
   virtual void OnCreate() {}

@@ -45,8 +45,9 @@ void SceneObject::adopt(std::unique_ptr<Component> component, uint8_t frameHooks
   component->mSceneObject = this;
   component->mTransform = &mTransform;
   component->miFrameHooks = frameHooks;
-  maComponents.push_back(std::move(component));
-  World::added(*maComponents.back());
+  Component& added = *maComponents.emplace_back(std::move(component));
+  added.OnAttached();
+  World::added(added);
 }
 
 void SceneObject::parentChanged() {

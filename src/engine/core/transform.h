@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class RectTransform;
 class SceneObject;
 
 // Which placement an object keeps when it is given another parent.
@@ -20,6 +21,9 @@ class Transform : public Object {
   explicit Transform(SceneObject& owner) : mOwner(owner) {}
 
   SceneObject& sceneObject() const { return mOwner; }
+
+  // The object's interface rectangle, or null.
+  RectTransform* rectTransform() const { return mRect.get(); }
 
   Vec3 localPosition() const { return mvPosition; }
   Quat localRotation() const { return mRotation; }
@@ -66,6 +70,7 @@ class Transform : public Object {
   int siblingIndex() const;
 
  private:
+  friend class RectTransform;
   friend class SceneObject;
   friend class World;
 
@@ -80,6 +85,7 @@ class Transform : public Object {
   std::vector<Transform*>& siblings() const;
 
   SceneObject& mOwner;
+  Ref<RectTransform> mRect;
   Transform* mParent = nullptr;
   std::vector<Transform*> maChildren;
   Vec3 mvPosition;

@@ -1,0 +1,13 @@
+// Colours from channel values of 0 to 255.
+#pragma once
+
+#include "engine/math/color.h"
+#include "foundation/prelude.h"
+
+namespace Common::ColorHelper {
+
+constexpr Color CreateColorFromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255) {
+  return Color::FromBytes(red, green, blue, alpha);
+}
+
+}  // namespace Common::ColorHelper

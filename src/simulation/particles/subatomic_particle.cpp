@@ -1,0 +1,20 @@
+#include "simulation/particles/subatomic_particle.h"
+
+#include "engine/core/errors.h"
+
+namespace Zorvane {
+
+void SubatomicParticles::OnStart() {
+  using enum SubatomicParticle::Types;
+  saParticles = {SubatomicParticle{Proton, 1, +1, protonColor, HADRON_RADIUS},
+                 SubatomicParticle{Neutron, 1, 0, neutronColor, HADRON_RADIUS},
+                 SubatomicParticle{Electron, 0.0005f, -1, electronColor, ELECTRON_RADIUS}};
+}
+
+const SubatomicParticle& SubatomicParticles::GetFromType(SubatomicParticle::Types type) {
+  if (!saParticles) throw MissingObjectError("no SubatomicParticles component has started");
+  if (size_t(type) >= saParticles->size()) throw KeyNotFoundError("this kind of particle has no prototype");
+  return (*saParticles)[size_t(type)];
+}
+
+}  // namespace Zorvane

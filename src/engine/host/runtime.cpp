@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/host/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace Engine {
@@ -19,12 +20,14 @@ Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
   mDevice.Describe(DeviceState::sCurrent);
   Random::Seed(options.seed);
   Time::BeginScene();
+  Audio::Open(options.sound);
 
   sCurrent = this;
 }
 
 Runtime::~Runtime() {
   World::DestroyEverything();
+  Audio::Close();
   RenderSettings::sky.reset();
 
   sCurrent = nullptr;
@@ -46,10 +49,12 @@ bool Runtime::RunFrame() {
   Time::BeginFrame(*seconds);
   followHead();
 
+  Physics::RunSteps();
   World::RunStartSteps();
   World::RunFrameSteps();
   Routines::ResumeWaiting();
   World::RunLateSteps();
+  Audio::Update();
 
   draw();
   mDevice.Present(mDrawList);

@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/host/device.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
 
 struct RunOptions {
-  enum class Sound { None, Speakers, Loopback };
+  using Sound = Audio::Output;
 
   std::string dataFolder;  // Where progress is kept.
   uint64_t seed = 0;

@@ -1,0 +1,42 @@
+// An open OpenAL device with its voices, and the short clips that it keeps decoded.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/voice.h"
+
+namespace Engine {
+
+class Mixer {
+ public:
+  // Keeps the sound libraries from complaining on standard error about every device that they try.
+  static void HushLibraries();
+  // Null if there is no such device. May be called on any thread.
+  static std::unique_ptr<Mixer> OpenSpeakers();
+  static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
+
+  // Null while every voice is busy.
+  Voice* Start(const AudioClip& clip, double fromSeconds);
+  // Once a frame. A loopback mixer answers with that stretch of sound.
+  std::span<const float> Update(float seconds);
+
+ private:
+  static std::unique_ptr<Mixer> open(void* device, const int* attributes);
+  Voice* freeVoice();
+  const SoundBuffer& decoded(const AudioClip& clip);
+
+  // In the order that they depend on each other.
+  std::shared_ptr<void> mDevice, mContext;
+  std::map<std::string, SoundBuffer> maDecoded;
+  std::deque<Voice> maVoices;
+
+  int miLoopbackRate = 0;
+  double mdFramesOwed = 0;
+  std::vector<float> maMix;
+};
+
+}  // namespace Engine

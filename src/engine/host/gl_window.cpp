@@ -7,6 +7,26 @@
 #include "engine/core/errors.h"
 
 namespace Engine {
+namespace {
+
+// X11 counts in pixels whatever their size, so there the display's density must be asked for.
+int unitsPerPoint() {
+  constexpr float kfPlainDpi = 96;
+  float dpi = 0;
+  SDL_Rect display{};
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return 1;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || SDL_GetDisplayBounds(0, &display) != 0) return 1;
+  return dpi >= 1.6f * kfPlainDpi && display.h >= 1500 ? 2 : 1;
+}
+
+glm::ivec2 fittedToDesktop(glm::ivec2 size, int display) {
+  constexpr int kiTitleBarHeight = 40;
+  SDL_Rect room{};
+  if (SDL_GetDisplayUsableBounds(display, &room) != 0 || room.h <= kiTitleBarHeight) return size;
+  return glm::min(size, glm::ivec2{room.w, room.h - kiTitleBarHeight});
+}
+
+}  // namespace
 
 GlWindow::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -27,7 +47,10 @@ GlWindow::Video::Video(Kind kind) {
 GlWindow::Video::~Video() { SDL_Quit(); }
 
 GlWindow::GlWindow(Kind kind, glm::ivec2 size)
-    : mVideo(kind), mWindow(nullptr, &SDL_DestroyWindow), mContext(nullptr, &SDL_GL_DeleteContext) {
+    : mVideo(kind),
+      miUnitsPerPoint(unitsPerPoint()),
+      mWindow(nullptr, &SDL_DestroyWindow),
+      mContext(nullptr, &SDL_GL_DeleteContext) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -35,16 +58,40 @@ GlWindow::GlWindow(Kind kind, glm::ivec2 size)
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  size = fittedToDesktop(size * miUnitsPerPoint, 0);
   mWindow.reset(SDL_CreateWindow("Zorvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (mWindow) mContext.reset(SDL_GL_CreateContext(mWindow.get()));
   if (!mContext) throw FatalError(std::string("OpenGL 3.3 is not available (") + SDL_GetError() + ")");
 }
 
-glm::ivec2 GlWindow::sizeInPoints() const {
+void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(handle(), mContext.get()); }
+
+glm::ivec2 GlWindow::size() const {
   glm::ivec2 size;
   SDL_GetWindowSize(handle(), &size.x, &size.y);
   return glm::max(size, 1);
+}
+
+void GlWindow::Resize(glm::ivec2 size) {
+  const int display = SDL_GetWindowDisplayIndex(handle());
+  size = fittedToDesktop(size, display);
+  SDL_SetWindowSize(handle(), size.x, size.y);
+  SDL_SetWindowPosition(handle(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                        SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+}
+
+float GlWindow::pixelsPerPoint() const { return float(miUnitsPerPoint * sizeInPixels().x) / float(size().x); }
+
+bool GlWindow::isMinimised() const { return SDL_GetWindowFlags(handle()) & SDL_WINDOW_MINIMIZED; }
+
+bool GlWindow::isFreeToResize() const {
+  return !(SDL_GetWindowFlags(handle()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED));
+}
+
+void GlWindow::ToggleFullScreen() {
+  const bool isFullScreen = SDL_GetWindowFlags(handle()) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(handle(), isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 glm::ivec2 GlWindow::sizeInPixels() const {

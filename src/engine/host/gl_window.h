@@ -16,9 +16,19 @@ class GlWindow {
   // Throws FatalError if there is no display or no OpenGL 3.3. The size is in points.
   GlWindow(Kind kind, glm::ivec2 size);
 
+  // For when other code, such as a headset's runtime, may have made its own context current.
+  void MakeCurrent();
   SDL_Window* handle() const { return mWindow.get(); }
-  glm::ivec2 sizeInPoints() const;
+  // In the desktop's own units, as mouse events are.
+  glm::ivec2 size() const;
+  // As near to that size as the desktop has room for.
+  void Resize(glm::ivec2 size);
   glm::ivec2 sizeInPixels() const;
+  float pixelsPerPoint() const;
+
+  bool isMinimised() const;
+  bool isFreeToResize() const;
+  void ToggleFullScreen();
 
  private:
   struct Video {
@@ -27,6 +37,7 @@ class GlWindow {
   };
 
   Video mVideo;
+  int miUnitsPerPoint;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
   std::unique_ptr<void, void (*)(void*)> mContext;
 };

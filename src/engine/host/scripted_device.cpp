@@ -29,6 +29,7 @@ void ScriptedDevice::Render(const DrawList& list) {
   mDarkroom->renderer.Upload(list);
   mDarkroom->renderer.DrawOffscreen(list, View::OfMainCamera(hardware.quarterTurns()),
                                     hardware.pictureSize());
+  GlRenderer::WaitUntilDrawn();
 }
 
 Picture ScriptedDevice::Photograph(const DrawList& list) {

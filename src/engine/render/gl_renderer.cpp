@@ -73,11 +73,11 @@ void stream(GLenum target, GLuint buffer, std::span<const Value> values) {
   glBufferData(target, GLsizeiptr(values.size_bytes()), values.data(), GL_STREAM_DRAW);
 }
 
-// Colour and depth to draw into.
+// Colour and depth to draw into. With one sample a pixel, the colour is a texture.
 struct Target {
   Target(glm::ivec2 pixels, int samplesPerPixel) : size(pixels), samples(samplesPerPixel) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    samples > 1 ? attach(colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0) : attachTexture();
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       throw FatalError("OpenGL cannot make a picture of this size");
@@ -88,11 +88,18 @@ struct Target {
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   }
+  void attachTexture() const {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  }
 
   glm::ivec2 size;
   int samples;
   Name framebuffer{Name::Kind::Framebuffer};
-  Name color{Name::Kind::Renderbuffer};
+  Name texture{Name::Kind::Texture};
+  Name colorSamples{Name::Kind::Renderbuffer};
   Name depth{Name::Kind::Renderbuffer};
 };
 
@@ -135,24 +142,38 @@ class GlRenderer::Impl {
     }
   }
 
-  void Draw(const DrawList& list, const View& view, glm::ivec2 size, GLuint destination, bool hasDepth) {
-    const int samples = std::clamp(RenderSettings::antiAliasing, 1, miMostSamples);
-    const GLuint canvas = samples > 1 || !hasDepth ? fitted(mWorkspace, size, samples) : destination;
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
-    drawScene(list, view, size);
-    if (canvas != destination) copy(canvas, destination, size);
+  void DrawToWindow(const DrawList& list, const View& view, glm::ivec2 size) {
+    if (samples() == 1) return drawScene(list, view, size, 0);
+    // Samples can only be resolved into their own format, which the window's need not be.
+    DrawOffscreen(list, view, size);
+    copy(offscreen->framebuffer, 0, size);
   }
 
-  GLuint Wrap(GLuint texture) {
+  void DrawOffscreen(const DrawList& list, const View& view, glm::ivec2 size) {
+    const GLuint picture = fitted(offscreen, size, 1);
+    if (samples() == 1) return drawScene(list, view, size, picture);
+    drawScene(list, view, size, fitted(mMultisampled, size, samples()));
+    copy(mMultisampled->framebuffer, picture, size);
+  }
+
+  void CopyOffscreenToTexture(GLuint texture, bool asLinearLight) {
+    if (!mCopying) mCopying = Material::Create("CopyPicture");
+    mCopying->SetInt("_AsLinearLight", asLinearLight);
+    use(*mCopying);
+    glBindTexture(GL_TEXTURE_2D, offscreen.value().texture);
     glBindFramebuffer(GL_FRAMEBUFFER, mTextureFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    return mTextureFramebuffer;
+    coverView();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   }
 
   std::optional<Target> offscreen;
 
  private:
-  void drawScene(const DrawList& list, const View& view, glm::ivec2 size) {
+  int samples() const { return std::clamp(RenderSettings::antiAliasing, 1, miMostSamples); }
+
+  void drawScene(const DrawList& list, const View& view, glm::ivec2 size, GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_FRAMEBUFFER_SRGB);
@@ -165,7 +186,10 @@ class GlRenderer::Impl {
 
     DrawSpace space = DrawSpace::World;
     enter(frameUniforms(view, space, size));
-    if (RenderSettings::sky) drawSky(*RenderSettings::sky);
+    if (RenderSettings::sky) {
+      use(*RenderSettings::sky);
+      coverView();
+    }
     for (const DrawList::Batch& batch : list.batches()) {
       if (std::exchange(space, batch.space) != batch.space) enter(frameUniforms(view, space, size));
       drawBatch(batch);
@@ -177,8 +201,7 @@ class GlRenderer::Impl {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, mFrameBlock);
   }
 
-  void drawSky(const Material& sky) {
-    use(sky);
+  void coverView() {
     apply({RenderState::Blend::Off, RenderState::Depth::Off, RenderState::Cull::Off});
     glBindVertexArray(mEmptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -251,7 +274,8 @@ class GlRenderer::Impl {
   Name mInstances{Name::Kind::Buffer};
   Name mFrameBlock{Name::Kind::Buffer};
   Name mTextureFramebuffer{Name::Kind::Framebuffer};
-  std::optional<Target> mWorkspace;
+  std::optional<Target> mMultisampled;
+  MaterialPtr mCopying;
   Texture mWhite{1, 1, Texture::Format::Rgba};
   std::unordered_map<int, Gl::Program> maPrograms;
   Gl::Cache<Gl::MeshBuffers> mMeshes;
@@ -281,27 +305,29 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Upload(const DrawList& list) { mImpl->Upload(list); }
 
 void GlRenderer::DrawToWindow(const DrawList& list, const View& view, glm::ivec2 size) {
-  mImpl->Draw(list, view, size, 0, true);
+  mImpl->DrawToWindow(list, view, size);
 }
 
-void GlRenderer::DrawToTexture(const DrawList& list, const View& view, glm::ivec2 size, uint32_t texture) {
-  mImpl->Draw(list, view, size, mImpl->Wrap(texture), false);
+void GlRenderer::DrawOffscreen(const DrawList& list, const View& view, glm::ivec2 size) {
+  mImpl->DrawOffscreen(list, view, size);
 }
 
-void GlRenderer::MirrorToWindow(uint32_t texture, glm::ivec2 size, glm::ivec2 windowSize) {
-  const Vec2 ratio = Vec2{size} / Vec2{windowSize};
+void GlRenderer::CopyOffscreenToTexture(uint32_t texture, bool asLinearLight) {
+  mImpl->CopyOffscreenToTexture(texture, asLinearLight);
+}
+
+void GlRenderer::MirrorOffscreenToWindow(glm::ivec2 windowSize) {
+  const Target& picture = mImpl->offscreen.value();
+  const Vec2 ratio = Vec2{picture.size} / Vec2{windowSize};
   const glm::ivec2 shown = Vec2{windowSize} * std::min(ratio.x, ratio.y);
-  const glm::ivec2 low = (size - shown) / 2, high = low + shown;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, mImpl->Wrap(texture));
+  const glm::ivec2 low = (picture.size - shown) / 2, high = low + shown;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(low.x, low.y, high.x, high.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
 }
 
-void GlRenderer::DrawOffscreen(const DrawList& list, const View& view, glm::ivec2 size) {
-  mImpl->Draw(list, view, size, fitted(mImpl->offscreen, size, 1), true);
-  glFinish();
-}
+void GlRenderer::WaitUntilDrawn() { glFinish(); }
 
 Picture GlRenderer::ReadOffscreen() {
   const Target& target = mImpl->offscreen.value();

@@ -32,12 +32,13 @@ class GlRenderer {
   void Upload(const DrawList& list);
   // Into the window's own framebuffer, which needs a depth buffer.
   void DrawToWindow(const DrawList& list, const View& view, glm::ivec2 size);
-  // Into a colour texture of that size. The values are written as they are, already gamma-encoded.
-  void DrawToTexture(const DrawList& list, const View& view, glm::ivec2 size, uint32_t texture);
-  // Fills the window with the middle of a texture.
-  void MirrorToWindow(uint32_t texture, glm::ivec2 size, glm::ivec2 windowSize);
-  // Into a target of the renderer's own, and waits until it is done.
+  // Into a picture of the renderer's own, which the calls below hand on.
   void DrawOffscreen(const DrawList& list, const View& view, glm::ivec2 size);
+  // The texture has the picture's size. One that is read as linear light gets the gamma taken out.
+  void CopyOffscreenToTexture(uint32_t texture, bool asLinearLight);
+  // Fills the window with the middle of the picture.
+  void MirrorOffscreenToWindow(glm::ivec2 windowSize);
+  static void WaitUntilDrawn();
   Picture ReadOffscreen();
 
  private:

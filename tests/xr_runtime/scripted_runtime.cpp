@@ -91,7 +91,8 @@ void post(const Event& event) {
 
 void enter(XrSessionState state) {
   s.session = state;
-  post(XrEventDataSessionStateChanged{XR_TYPE_EVENT_DATA_SESSION_STATE_CHANGED, nullptr, s.sessionHandle, state, 1});
+  post(XrEventDataSessionStateChanged{XR_TYPE_EVENT_DATA_SESSION_STATE_CHANGED, nullptr, s.sessionHandle,
+                                      state, 1});
 }
 
 XrResult requestExit(XrSession) {
@@ -125,7 +126,8 @@ void playScript() {
     if (command == "back") words >> s.back;
     if (command == "tracking") words >> s.tracking;
     if (command == "shot") words >> s.shot;
-    if (command == "focus") enter(words >> word && word == "1" ? XR_SESSION_STATE_FOCUSED : XR_SESSION_STATE_VISIBLE);
+    if (command == "focus")
+      enter(words >> word && word == "1" ? XR_SESSION_STATE_FOCUSED : XR_SESSION_STATE_VISIBLE);
     if (command == "lose") s.lost = true;
     if (command == "exit") requestExit({});
   }
@@ -142,7 +144,8 @@ XrResult createInstance(const XrInstanceCreateInfo*, XrInstance* instance) {
 }
 
 XrResult listExtensions(const char*, uint32_t capacity, uint32_t* count, XrExtensionProperties* items) {
-  constexpr std::array kaNames{XR_KHR_OPENGL_ENABLE_EXTENSION_NAME, XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME};
+  constexpr std::array kaNames{XR_KHR_OPENGL_ENABLE_EXTENSION_NAME,
+                               XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME};
   return enumerate(kaNames.size(), capacity, count, items, [&](XrExtensionProperties& item, size_t i) {
     std::strcpy(item.extensionName, kaNames[i]);
     item.extensionVersion = 1;
@@ -162,7 +165,8 @@ XrResult getRequirements(XrInstance, XrSystemId, XrGraphicsRequirementsOpenGLKHR
 
 XrResult listBlendModes(XrInstance, XrSystemId, XrViewConfigurationType, uint32_t capacity, uint32_t* count,
                         XrEnvironmentBlendMode* items) {
-  return enumerate(1, capacity, count, items, [](auto& item, size_t) { item = XR_ENVIRONMENT_BLEND_MODE_OPAQUE; });
+  return enumerate(1, capacity, count, items,
+                   [](auto& item, size_t) { item = XR_ENVIRONMENT_BLEND_MODE_OPAQUE; });
 }
 
 XrResult listViews(XrInstance, XrSystemId, XrViewConfigurationType, uint32_t capacity, uint32_t* count,
@@ -174,8 +178,8 @@ XrResult listViews(XrInstance, XrSystemId, XrViewConfigurationType, uint32_t cap
 
 XrResult createSession(XrInstance, const XrSessionCreateInfo* info, XrSession* session) {
   const auto* binding = static_cast<const XrGraphicsBindingOpenGLXlibKHR*>(info->next);
-  if (!binding || !binding->xDisplay || !binding->visualid || !binding->glxFBConfig || !binding->glxDrawable ||
-      !binding->glxContext) {
+  if (!binding || !binding->xDisplay || !binding->visualid || !binding->glxFBConfig ||
+      !binding->glxDrawable || !binding->glxContext) {
     return fault("the graphics binding is not filled in", XR_ERROR_GRAPHICS_DEVICE_INVALID);
   }
   create(session);
@@ -188,7 +192,8 @@ XrResult createSession(XrInstance, const XrSessionCreateInfo* info, XrSession* s
 XrResult beginSession(XrSession, const XrSessionBeginInfo*) {
   if (s.session != XR_SESSION_STATE_READY) return fault("session begun before it was ready");
   s.running = true;
-  for (auto state : {XR_SESSION_STATE_SYNCHRONIZED, XR_SESSION_STATE_VISIBLE, XR_SESSION_STATE_FOCUSED}) enter(state);
+  for (auto state : {XR_SESSION_STATE_SYNCHRONIZED, XR_SESSION_STATE_VISIBLE, XR_SESSION_STATE_FOCUSED})
+    enter(state);
   return XR_SUCCESS;
 }
 
@@ -222,8 +227,8 @@ XrResult locateHand(XrSpace, XrSpace, XrTime, XrSpaceLocation* location) {
   return XR_SUCCESS;
 }
 
-XrResult locateViews(XrSession, const XrViewLocateInfo*, XrViewState* state, uint32_t capacity, uint32_t* count,
-                     XrView* views) {
+XrResult locateViews(XrSession, const XrViewLocateInfo*, XrViewState* state, uint32_t capacity,
+                     uint32_t* count, XrView* views) {
   state->viewStateFlags = XR_VIEW_STATE_ORIENTATION_VALID_BIT | XR_VIEW_STATE_POSITION_VALID_BIT;
   return enumerate(2, capacity, count, views, [](XrView& view, size_t eye) {
     view.pose = {s.look, {kvHead.x + (eye == 0 ? -1.0f : 1.0f) * kfHalfEyeDistance, kvHead.y, kvHead.z}};
@@ -233,7 +238,8 @@ XrResult locateViews(XrSession, const XrViewLocateInfo*, XrViewState* state, uin
 
 XrResult listFormats(XrSession, uint32_t capacity, uint32_t* count, int64_t* formats) {
   constexpr std::array<int64_t, 3> kaFormats{GL_DEPTH_COMPONENT16, GL_RGBA16F, GL_SRGB8_ALPHA8};
-  return enumerate(s.linearOnly ? 2 : 3, capacity, count, formats, [&](auto& item, size_t i) { item = kaFormats[i]; });
+  return enumerate(s.linearOnly ? 2 : 3, capacity, count, formats,
+                   [&](auto& item, size_t i) { item = kaFormats[i]; });
 }
 
 XrResult createSwapchain(XrSession, const XrSwapchainCreateInfo* info, XrSwapchain* handle) {
@@ -242,8 +248,8 @@ XrResult createSwapchain(XrSession, const XrSwapchainCreateInfo* info, XrSwapcha
   glGenTextures(GLsizei(swapchain.textures.size()), swapchain.textures.data());
   for (const GLuint texture : swapchain.textures) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(info->format), GLsizei(info->width), GLsizei(info->height), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(info->format), GLsizei(info->width), GLsizei(info->height), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
   create(handle);
   s.swapchains[*handle] = swapchain;
@@ -251,7 +257,8 @@ XrResult createSwapchain(XrSession, const XrSwapchainCreateInfo* info, XrSwapcha
   return XR_SUCCESS;
 }
 
-XrResult listImages(XrSwapchain handle, uint32_t capacity, uint32_t* count, XrSwapchainImageBaseHeader* images) {
+XrResult listImages(XrSwapchain handle, uint32_t capacity, uint32_t* count,
+                    XrSwapchainImageBaseHeader* images) {
   const auto& textures = s.swapchains.at(handle).textures;
   return enumerate(textures.size(), capacity, count, reinterpret_cast<XrSwapchainImageOpenGLKHR*>(images),
                    [&](auto& item, size_t i) { item.image = textures[i]; });
@@ -295,7 +302,8 @@ void savePicture(const Swapchain& swapchain, const std::string& name) {
   for (size_t y = swapchain.height; y-- > 0;) {
     for (size_t x = 0; x < swapchain.width; ++x) {
       float value = green[y * swapchain.width + x];
-      if (swapchain.isLinear) value = value < 0.0031308f ? 12.92f * value : 1.055f * std::pow(value, 1 / 2.4f) - 0.055f;
+      if (swapchain.isLinear)
+        value = value < 0.0031308f ? 12.92f * value : 1.055f * std::pow(value, 1 / 2.4f) - 0.055f;
       file.put(char(std::lround(value * 255)));
     }
   }
@@ -337,7 +345,8 @@ XrResult suggestBindings(XrInstance, const XrInteractionProfileSuggestedBinding*
 XrResult syncActions(XrSession session, const XrActionsSyncInfo*) {
   if (s.session != XR_SESSION_STATE_FOCUSED) return XR_SESSION_NOT_FOCUSED;
   if (!s.profileAnnounced) {
-    post(XrEventDataInteractionProfileChanged{XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED, nullptr, session});
+    post(XrEventDataInteractionProfileChanged{XR_TYPE_EVENT_DATA_INTERACTION_PROFILE_CHANGED, nullptr,
+                                              session});
   }
   s.profileAnnounced = true;
   return XR_SUCCESS;
@@ -346,7 +355,8 @@ XrResult syncActions(XrSession session, const XrActionsSyncInfo*) {
 XrResult getProfile(XrSession, XrPath hand, XrInteractionProfileState* state) {
   const bool isRemote = s.profile.find("go_controller") != std::string::npos;
   state->interactionProfile = XR_NULL_PATH;
-  if (!s.profileAnnounced || s.profile == "none" || (isRemote && s.paths[hand].ends_with("left"))) return XR_SUCCESS;
+  if (!s.profileAnnounced || s.profile == "none" || (isRemote && s.paths[hand].ends_with("left")))
+    return XR_SUCCESS;
   return stringToPath({}, ("/interaction_profiles/" + s.profile).c_str(), &state->interactionProfile);
 }
 
@@ -378,7 +388,7 @@ XrResult requestRate(XrSession, float rate) {
 XrResult getFunction(XrInstance, const char* name, PFN_xrVoidFunction* function) {
 // The first cast checks the signature.
 #define ENTRY(xrName, ours) \
-  { #xrName, reinterpret_cast<PFN_xrVoidFunction>(static_cast<PFN_##xrName>(ours)) }
+  { #xrName, reinterpret_cast < PFN_xrVoidFunction>(static_cast <PFN_##xrName>(ours)) }
   static const std::map<std::string, PFN_xrVoidFunction> kaFunctions{
       ENTRY(xrGetInstanceProcAddr, getFunction),
       ENTRY(xrEnumerateInstanceExtensionProperties, listExtensions),

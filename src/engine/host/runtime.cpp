@@ -9,6 +9,9 @@
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +51,8 @@ bool Runtime::RunFrame() {
   Scenes::LoadRequested();
   Time::BeginFrame(*seconds);
   followHead();
+  Canvas::RefitAll();
+  Pointer::Dispatch();
 
   Physics::RunSteps();
   World::RunStartSteps();
@@ -83,6 +88,7 @@ void Runtime::followHead() {
 }
 
 void Runtime::draw() {
+  LayoutController::LayOutEverything();
   mDrawList.Clear();
   World::Draw(mDrawList);
   const Ref<Camera> camera = Camera::main();

@@ -55,6 +55,15 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
   return {corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)};
 }
 
+std::optional<Vec2> RectTransform::Intersect(const Ray& ray) const {
+  const Mat4& frame = transform().localToWorld();
+  const Vec3 x = frame[0], y = frame[1], offset = ray.origin - Vec3{frame[3]};
+  const Vec3 normal = Cross(x, y);
+  const float facing = Dot(ray.direction, normal);
+  if (facing == 0 || Dot(offset, normal) / facing > 0) return std::nullopt;
+  return Vec2{Dot(Cross(offset, y), ray.direction), Dot(Cross(x, offset), ray.direction)} / facing;
+}
+
 Vec2 RectTransform::anchorSpan() const {
   const RectTransform* parent = parentRect();
   return parent ? parent->size() * (mvAnchorMax - mvAnchorMin) : Vec2{};

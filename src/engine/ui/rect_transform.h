@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
@@ -13,8 +14,25 @@ namespace Engine {
 
 class CanvasGroup;
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
+
+// Where content sits in the room that it has.
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+// As fractions from the bottom left.
+inline Vec2 FractionOf(TextAnchor anchor) { return Vec2{int(anchor) % 3, 2 - int(anchor) / 3} * 0.5f; }
 
 class RectTransform : public Component {
  public:
@@ -57,14 +75,18 @@ class RectTransform : public Component {
   // Bottom left, top left, top right, bottom right.
   std::array<Vec3, 4> worldCorners() const;
   Vec3 worldCenter() const { return transform().TransformPoint({mRect.center(), 0}); }
+  // Where the ray meets the plane of the rectangle, in local units.
+  std::optional<Vec2> Intersect(const Ray& ray) const;
   RectTransform* parentRect() const {
     return transform().parent() ? transform().parent()->rectTransform() : nullptr;
   }
 
-  // What a canvas finds on this object as it walks by, without searching the components.
+  // What canvases and layout groups find on this object, without searching the components.
   struct Parts {
     Ref<Graphic> graphic;
     Ref<CanvasGroup> group;
+    Ref<LayoutElement> element;
+    Ref<LayoutGroup> layout;
     bool isCanvas = false;
   };
   Parts parts;

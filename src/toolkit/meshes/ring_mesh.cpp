@@ -1,0 +1,88 @@
+#include "toolkit/meshes/ring_mesh.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/errors.h"
+
+namespace Common::Meshes {
+namespace {
+constexpr size_t kiIndicesPerQuad = 2 * Triangle::INDEX_COUNT;
+}  // namespace
+
+RingMesh::RingMesh(float innerSize, float outerSize, int segments, bool createUnderside, MeshAxis meshAxis,
+                   Color innerColor, Color outerColor, float startAngle, float sweepAngle, bool isDynamic)
+    : miSegments(segments), mbIsDynamic(isDynamic), mqRotation(MeshBuilder::GetRotation(meshAxis)) {
+  const auto gaps = float(std::max(segments - 1, 1));
+  const float step = sweepAngle / (sweepAngle < 360 ? gaps : float(std::max(segments, 1)));
+  for (int i = 0; i < segments; ++i) {
+    const float angle = (step * float(i) + startAngle) * kfDegToRad;
+    maVertexPositions.emplace_back(-std::cos(angle), std::sin(angle));
+  }
+
+  Vertex::ResetIndexCounter();
+  MeshData data;
+  const auto add = [&](const Vertex& vertex) {
+    data.vertices.push_back(vertex.position());
+    data.uv.push_back(vertex.uv());
+    data.normals.push_back(vertex.normal());
+    data.colors.push_back(vertex.color());
+    return vertex.index();
+  };
+  for (int pass = 0; pass < (createUnderside ? 2 : 1); ++pass) {
+    const bool isUnderside = pass == 1;
+    const Vec3 normal = mqRotation * (isUnderside ? -kvUp : kvUp);
+    const int first = pass * segments;
+    for (int i = 0; i < segments; ++i) {
+      const float v = float(i) / gaps;
+      maVerticesInner.push_back(add(Vertex(pointAt(size_t(i), innerSize), Vec2{1, v}, normal, innerColor)));
+      maVerticesOuter.push_back(add(Vertex(pointAt(size_t(i), outerSize), Vec2{0, v}, normal, outerColor)));
+      if (i > 0) addQuad(first + i, first + i - 1, isUnderside);
+    }
+    if (sweepAngle == 360 && segments > 0) addQuad(first, first + segments - 1, isUnderside);
+  }
+  data.triangles = maIndices;
+  mMesh = Mesh::Create(std::move(data));
+
+  if (isDynamic) return;
+  maVertexPositions = std::vector<Vec2>();
+  for (std::vector<int>* table : {&maVerticesInner, &maVerticesOuter, &maIndices})
+    *table = std::vector<int>();
+}
+
+Vec3 RingMesh::pointAt(size_t spoke, float radius) const {
+  const Vec2 point = maVertexPositions[spoke % size_t(miSegments)] * radius;
+  return mqRotation * Vec3{point.x, 0, point.y};
+}
+
+void RingMesh::addQuad(int spoke, int previous, bool isUnderside) {
+  const int inner = maVerticesInner[size_t(spoke)], innerBefore = maVerticesInner[size_t(previous)];
+  const int outer = maVerticesOuter[size_t(spoke)], outerBefore = maVerticesOuter[size_t(previous)];
+  for (Triangle triangle : {Triangle(outer, inner, outerBefore), Triangle(inner, innerBefore, outerBefore)}) {
+    if (isUnderside) std::swap(triangle.indices[1], triangle.indices[2]);
+    triangle.addToIndices(maIndices);
+  }
+}
+
+void RingMesh::SetRingSize(float innerSize, float outerSize, bool) {
+  if (!mbIsDynamic) return;
+  std::vector<Vec3>& vertices = mMesh->Edit().vertices;
+  for (size_t spoke = 0; spoke < maVerticesInner.size(); ++spoke) {
+    vertices.at(size_t(maVerticesInner[spoke])) = pointAt(spoke, innerSize);
+    vertices.at(size_t(maVerticesOuter[spoke])) = pointAt(spoke, outerSize);
+  }
+}
+
+void RingMesh::SetRingDrawFraction(float fraction) {
+  if (!mbIsDynamic) throw InvalidOperationError("only a dynamic ring can be drawn in part");
+  if (!(fraction >= 0 && fraction <= 1)) throw ArgumentOutOfRangeError("the fraction must be from 0 to 1");
+  const size_t count = size_t(float(maIndices.size()) * fraction) / kiIndicesPerQuad * kiIndicesPerQuad;
+  mMesh->Edit().triangles.assign(maIndices.begin(), maIndices.begin() + std::ptrdiff_t(count));
+  mbIsDrawingFraction = true;
+}
+
+void RingMesh::SetRingDrawAll() {
+  if (std::exchange(mbIsDrawingFraction, false)) mMesh->Edit().triangles = maIndices;
+}
+
+}  // namespace Common::Meshes

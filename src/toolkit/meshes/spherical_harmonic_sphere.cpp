@@ -1,0 +1,43 @@
+#include "toolkit/meshes/spherical_harmonic_sphere.h"
+
+#include "foundation/math/vector_extensions.h"
+
+namespace Common {
+
+using namespace Meshes;
+
+SphericalHarmonicSphereMesh::SphericalHarmonicSphereMesh(int resolution,
+                                                         const std::array<int, 8>& coefficients)
+    : MeshBuilder(MeshAxis::PositiveY, FaceDirection::Front), m(coefficients) {
+  for (int i = 0; i < resolution; ++i) {
+    for (int j = 0; j < resolution; ++j) {
+      const Vec2 cell = Vec2{TWOPI, kfPi} / float(resolution);
+      const int q0 = addCorner(cell * Vec2{i, j}, cell);
+      const int q1 = addCorner(cell * Vec2{i + 1, j}, cell);
+      const int q2 = addCorner(cell * Vec2{i + 1, j + 1}, cell);
+      const int q3 = addCorner(cell * Vec2{i, j + 1}, cell);
+      AddTriangle({q0, q1, q2});
+      AddTriangle({q0, q2, q3});
+    }
+  }
+  Build(true);
+}
+
+Vec3 SphericalHarmonicSphereMesh::eval(float theta, float phi) const {
+  const auto waves = [this](size_t first, float angle) {
+    return std::pow(std::sin(float(m[first]) * angle), float(m[first + 1])) +
+           std::pow(std::cos(float(m[first + 2]) * angle), float(m[first + 3]));
+  };
+  const float r = waves(0, phi) + waves(4, theta);
+  return Vec3{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)} * r;
+}
+
+int SphericalHarmonicSphereMesh::addCorner(Vec2 angles, Vec2 cell) {
+  const Vec2 nearby = angles + cell / 10.0f;
+  const Vec3 position = eval(angles.x, angles.y);
+  const Vec3 normal =
+      Vector3Extensions::CalculateNormal(position, eval(nearby.x, angles.y), eval(angles.x, nearby.y));
+  return AddVertex(Vertex(position, Vec2{}, normal));
+}
+
+}  // namespace Common

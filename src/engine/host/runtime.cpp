@@ -9,6 +9,8 @@
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/storage/achievements.h"
+#include "engine/storage/store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
@@ -21,6 +23,8 @@ Runtime* sCurrent = nullptr;
 Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
   DeviceState::sCurrent = {};
   mDevice.Describe(DeviceState::sCurrent);
+  Store::Open(options.dataFolder,
+              DeviceState::sCurrent.headset.present ? Store::Edition::Headset : Store::Edition::Touch);
   Random::Seed(options.seed);
   Time::BeginScene();
   Audio::Open(options.sound);
@@ -30,6 +34,8 @@ Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
 
 Runtime::~Runtime() {
   World::DestroyEverything();
+  Achievements::Close();
+  Store::Close();
   Audio::Close();
   RenderSettings::sky.reset();
 
@@ -66,6 +72,7 @@ bool Runtime::RunFrame() {
 
   Routines::ResumeAtEndOfFrame();
   World::RunDestruction();
+  Store::Commit();
   return true;
 }
 

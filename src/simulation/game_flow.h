@@ -17,7 +17,7 @@ namespace Zorvane {
 
 class Atom;
 class SubatomicParticle;
-namespace Elements {
+inline namespace Elements {
 class Element;
 }
 

@@ -52,6 +52,8 @@ Graphic* graphicOn(const Transform& transform) {
 
 bool CanvasGroup::AllowsInteraction(const Transform& transform) { return Inherited{&transform}.interactable; }
 
+bool CanvasGroup::AllowsHits(const Transform& transform) { return Inherited{&transform}.blocksPointer; }
+
 void CanvasGroup::OnAttached() {
   RectComponent::OnAttached();
   rectTransform().parts.group = this;
@@ -154,7 +156,7 @@ Graphic* Canvas::GraphicAt(Vec2 screenPoint) {
   std::tuple<DrawSpace, int, float> topRank;
   for (const Canvas* canvas : saCanvases) {
     const std::optional<Ray> ray = canvas->ScreenPointToRay(screenPoint);
-    if (!ray || !Inherited{&canvas->transform()}.blocksPointer) continue;
+    if (!ray || !CanvasGroup::AllowsHits(canvas->transform())) continue;
     const DrawOrder order = canvas->drawOrder();
     const float distance = order.space == DrawSpace::World ? Distance(order.position, ray->origin) : 0;
     const std::tuple rank{order.space, order.queue, -distance};

@@ -10,8 +10,9 @@ namespace Engine {
 // Fades or locks everything on its object and below.
 class CanvasGroup : public RectComponent {
  public:
-  // Whether every group on the object and above it is interactable.
+  // Whether every group on the object and above it is interactable, or blocks the pointer.
   static bool AllowsInteraction(const Transform& transform);
+  static bool AllowsHits(const Transform& transform);
 
   void OnAttached() override;
 

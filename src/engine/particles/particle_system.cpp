@@ -43,10 +43,7 @@ void ParticleSystem::OnEnable() {
   if (playOnEnable) Play(false);
 }
 
-void ParticleSystem::OnDisable() {
-  Stop();
-  Clear();
-}
+void ParticleSystem::OnDisable() { Stop(); }
 
 void ParticleSystem::makeRoom() {
   maParticles.reserve(size_t(maxParticles));

@@ -4,6 +4,11 @@
 
 namespace Zorvane {
 
+std::string_view ToString(SubatomicParticle::Types type) {
+  constexpr std::array kaNames{"Proton", "Neutron", "Electron", "None"};
+  return kaNames.at(size_t(type));
+}
+
 void SubatomicParticles::OnStart() {
   using enum SubatomicParticle::Types;
   saParticles = {SubatomicParticle{Proton, 1, +1, protonColor, HADRON_RADIUS},

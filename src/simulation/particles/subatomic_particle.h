@@ -32,6 +32,8 @@ class SubatomicParticle {
   float mfRadius;
 };
 
+std::string_view ToString(SubatomicParticle::Types type);
+
 // It must start before anything asks for a prototype. The prototypes outlive it.
 class SubatomicParticles : public Component {
  public:

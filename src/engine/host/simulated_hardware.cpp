@@ -74,7 +74,7 @@ void SimulatedHardware::Turn() {
 
 int SimulatedHardware::quarterTurns() const {
   if (!mbTurned) return 0;
-  return isFixedPortrait() ? 1 : -1;
+  return isFixedPortrait() ? -1 : 1;
 }
 
 glm::ivec2 SimulatedHardware::screenSize() const {
@@ -135,7 +135,8 @@ void SimulatedHardware::Update(DeviceState& state) {
 }
 
 void SimulatedHardware::updateSensors(InputState& input) const {
-  // The device is held upright, either landscape-left or a quarter turn clockwise from there.
+  // What an upright device reads in landscape-left or in portrait. quarterTurns turns the screen the way
+  // that the interface undoes for these readings.
   const Quat roll = AngleAxis(isFixedPortrait() != mbTurned ? -90 : 0, kvForward);
   input.acceleration = Inverse(roll) * -kvUp;
   input.attitude = AngleAxis(90, kvRight) * roll * AngleAxis(90, kvForward);

@@ -39,8 +39,8 @@ TEST(Render, ShowsFrontFacesWhereTheCameraSaysTheyAre) {
     EXPECT_EQ(colorAt(upRight), Colors::Red);
     EXPECT_EQ(colorAt(left), Colors::Green);
     EXPECT_EQ(colorAt(below), Colors::Black);
-    EXPECT_GT(pixelOf(upRight).x, float(picture.width) / 2);
-    EXPECT_EQ(pixelOf(upRight).y < float(picture.height) / 2, !turned);
+    EXPECT_EQ(pixelOf(upRight).x > float(picture.width) / 2, !turned);
+    EXPECT_LT(pixelOf(upRight).y, float(picture.height) / 2);
   }
 }
 

@@ -72,7 +72,7 @@ TEST(AudioFade, CrossKeepsAFadeOutOutAndCallsBackWhenTheNewClipEnds) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST(AudioFade, OverlappingFadesEndTogetherOnTheLastClipAndTheFirstVolume) {
+TEST(AudioFade, OverlappingFadesEndOnTheLastClipAndTheFirstVolume) {
   TestEngine engine;
   AudioSource& source = speaking(1);
   source.StartRoutine(AudioFade::Cross(source, 0.5f, ksLithium));

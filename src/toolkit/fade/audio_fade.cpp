@@ -1,67 +1,74 @@
 #include "toolkit/fade/audio_fade.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Common {
 namespace {
 
-// Lowers the flag however the routine ends, a change of scene included.
-class RaisedFlag {
- public:
-  explicit RaisedFlag(bool& flag) : mbFlag(flag) { mbFlag = true; }
-  ~RaisedFlag() { mbFlag = false; }
-  RaisedFlag(const RaisedFlag&) = delete;
-  RaisedFlag& operator=(const RaisedFlag&) = delete;
-
- private:
-  bool& mbFlag;
-};
-
-// Takes a source's volume down to 0 in a straight line.
+// Takes a source's volume down to 0 in a straight line, and keeps its flag raised for as long as it lives,
+// however its routine ends. A later descent on the same source takes over from it.
 class Descent {
  public:
-  Descent(Ref<AudioSource> source, float seconds)
-      : startVolume(source->volume), mSource(source), mfSeconds(seconds), mfLeftAt(startVolume) {}
+  Descent(Ref<AudioSource> source, float seconds, bool& flag)
+      : mSource(source), mfSeconds(seconds), mfStartVolume(source->volume), mbFlag(flag) {
+    for (Descent* earlier : saRunning) {
+      if (earlier->mSource != source) continue;
+      mfStartVolume = earlier->mfStartVolume;
+      earlier->mSource = nullptr;
+    }
+    saRunning.push_back(this);
+    mbFlag = true;
+  }
+  ~Descent() {
+    std::erase(saRunning, this);
+    mbFlag =
+        std::ranges::any_of(saRunning, [this](const Descent* other) { return &other->mbFlag == &mbFlag; });
+  }
+  Descent(const Descent&) = delete;
+  Descent& operator=(const Descent&) = delete;
 
-  // False once there is nothing left to do. A volume that has gone up means that another fade reached the
-  // bottom first.
+  // False once there is nothing left to lower.
   bool Step() {
-    if (!mSource || mSource->volume <= 0 || mSource->volume > mfLeftAt) return false;
-    const float drop = mfSeconds > 0 ? startVolume * Time::deltaTime() / mfSeconds : startVolume;
-    mfLeftAt = mSource->volume = std::max(mSource->volume - drop, 0.0f);
+    if (!mSource || mSource->volume <= 0) return false;
+    const float drop = mfSeconds > 0 ? mfStartVolume * Time::deltaTime() / mfSeconds : mSource->volume;
+    mSource->volume = std::max(mSource->volume - drop, 0.0f);
     return true;
   }
-
-  const float startVolume;
+  bool stillHasSource() const { return bool(mSource); }
+  float startVolume() const { return mfStartVolume; }
 
  private:
+  static inline std::vector<Descent*> saRunning;
+
   Ref<AudioSource> mSource;
   float mfSeconds;
-  float mfLeftAt;
+  float mfStartVolume;
+  bool& mbFlag;
 };
 
 }  // namespace
 
 Routine AudioFade::Out(Ref<AudioSource> audioSource, float FadeTime) {
   if (isCrossing) co_return;
-  const RaisedFlag outing(isOuting);
-  Descent descent(audioSource, FadeTime);
+  Descent descent(audioSource, FadeTime, isOuting);
   while (descent.Step()) co_await NextFrame{};
-  if (!audioSource) co_return;
+  if (!descent.stillHasSource()) co_return;
   audioSource->Stop();
-  audioSource->volume = std::max(audioSource->volume, descent.startVolume);
+  audioSource->volume = descent.startVolume();
 }
 
 Routine AudioFade::Cross(Ref<AudioSource> audioSource, float FadeTime, std::string audioResource,
                          AudioFinishCallback f) {
   if (isOuting) co_return;
-  if (audioSource->isPlaying()) {
-    const RaisedFlag crossing(isCrossing);
-    Descent descent(audioSource, FadeTime);
-    while (descent.Step()) co_await NextFrame{};
-    if (!audioSource) co_return;
-    audioSource->Stop();
+  {
+    Descent descent(audioSource, FadeTime, isCrossing);
+    if (audioSource->isPlaying()) {
+      while (descent.Step()) co_await NextFrame{};
+    }
+    if (!descent.stillHasSource()) co_return;
   }
+  audioSource->Stop();
   const AudioClipPtr clip = AudioClip::Load(audioResource);
   audioSource->volume = 1;
   audioSource->PlayOneShot(clip);

@@ -1,4 +1,5 @@
 // Routines that fade narration, in game time. While one kind of fade runs, the other kind does nothing.
+// Of two fades of one kind on one source, the later takes over.
 #pragma once
 
 #include <functional>

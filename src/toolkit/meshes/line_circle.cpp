@@ -5,6 +5,23 @@
 #include "toolkit/meshes/line_mesh.h"
 
 namespace Common::Meshes {
+namespace {
+
+// With fewer, the corners are so sharp that shared joints would thin the line.
+constexpr int kiFewestSmoothSegments = 16;
+
+// Has neighbouring segments widen in the same direction where they meet, so that a translucent outline shows
+// neither notches nor doubly drawn spots.
+void shareJoints(std::vector<Vec4>& tangents) {
+  for (size_t end = 2; end < tangents.size(); end += 4) {
+    for (const size_t corner : {end, end + 1}) {
+      Vec4& next = tangents[(corner + 2) % tangents.size()];
+      next = tangents[corner] = (tangents[corner] + next) / 2.0f;
+    }
+  }
+}
+
+}  // namespace
 
 void LineCircle::OnFrame() {
   CustomMesh::OnFrame();
@@ -38,6 +55,7 @@ MeshPtr LineCircle::buildMesh() const {
   LineMesh circle(size_t(count), false);
   for (int k = 0; k < count; ++k) circle.AddLine(point(k), point(k + 1));
   circle.BuildMesh();
+  if (segments >= kiFewestSmoothSegments) shareJoints(circle.mesh()->Edit().tangents);
   return circle.mesh();
 }
 

@@ -75,7 +75,7 @@ TEST_F(RadialMenuTest, TheRayGrowsAndNamesEveryButtonButTheCurrentChoice) {
     EXPECT_TRUE(isLit(size_t(index)));
   }
   hand.target = kvForward;
-  engine.Step(5);
+  engine.Step(4);
   EXPECT_NEAR(button(4).transform().localScale().x, 0.95, 0.01);
   EXPECT_FALSE(title->enabled());
 }
@@ -103,8 +103,9 @@ TEST_F(RadialMenuTest, APressActsAtOnceAndFinishesAfterThreeFlashes) {
   EXPECT_EQ(finished, 2);
 }
 
-TEST_F(RadialMenuTest, EveryIconIsDrawnOverItsSegment) {
+TEST_F(RadialMenuTest, EveryIconIsDrawnOverItsSegmentFromTheSideToo) {
   const auto& camera = SceneObject::Create("Camera").Add<Camera>();
+  camera.transform().setPosition({3, 0, 0});
   RenderSettings::background = Colors::Red;
   engine.Step();
   const Picture picture = engine.Photograph();

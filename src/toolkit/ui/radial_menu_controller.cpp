@@ -5,6 +5,7 @@
 #include "engine/core/ramp.h"
 #include "engine/core/scene_object.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
 #include "toolkit/meshes/ring_mesh.h"
 #include "toolkit/ui/view_controller.h"
 
@@ -16,6 +17,8 @@ using MenuButtonController = RadialMenuController::MenuButtonController;
 constexpr float kfTopAngle = 90;
 // Both edges of a segment, however many buttons share the circle.
 constexpr int kiFewestSpokes = 2;
+// Keeps an icon clear of a segment that writes depth; a fraction of the icon's size.
+constexpr float kfIconLift = 0.01f;
 constexpr Color kToggledOnColor = Color::FromBytes(22, 127, 251);
 constexpr Color kIdleColor = Colors::White.WithAlpha(0.5f);
 
@@ -39,6 +42,7 @@ void RadialMenuController::OnStart() {
         "RadialMenu: maMenuButtonData is null. Initialise() must be called before Start() is executed");
   }
   sceneObject().GetOrAdd<RectTransform>().SetSize(Vec2{mRadii.end()});
+  drawIconsOverSegments();
   mToggleCollection = std::make_shared<ToggleCollection>();
   for (const MenuButtonData& data : *maMenuButtonData) {
     const int index = int(maRaySelectables.size());
@@ -47,6 +51,15 @@ void RadialMenuController::OnStart() {
                       mRadii, mfUnselectedSizeFraction, mfIconSizeFraction, mbRotateIcons, mMaterial,
                       mMaterialHighlighted, mPressedAnimationFinishedAction);
     maRaySelectables.emplace_back(button);
+  }
+}
+
+// Sorting by distance cannot tell things in one plane apart.
+void RadialMenuController::drawIconsOverSegments() const {
+  Canvas* canvas = sceneObject().GetInParents<Canvas>();
+  for (const MaterialPtr& material : {mMaterial, mMaterialHighlighted}) {
+    if (canvas && material)
+      canvas->queue = std::max(canvas->queue, material->queue + 1 - canvas->sortingOrder);
   }
 }
 
@@ -105,6 +118,7 @@ void MenuButtonController::createIcon(Icon icon, float size, bool rotate, float 
   mIcon = sceneObject().AddChild("Icon").Add<Image>(iconColor());
   mIcon->icon = icon;
   mIcon->rectTransform().SetSize(Vec2{size});
+  mIcon->transform().setLocalPosition(-kvForward * size * kfIconLift);
   if (rotate) mIcon->transform().setLocalRotation(Euler(0, 0, angle));
 }
 

@@ -87,6 +87,8 @@ class RadialMenuController : public Component {
   void OnLateFrame() override;
 
  private:
+  void drawIconsOverSegments() const;
+
   std::vector<Ref<MenuButtonController>> maRaySelectables;
   std::optional<std::vector<MenuButtonData>> maMenuButtonData;
   Range mRadii;

@@ -71,10 +71,11 @@ void Voice::Update(float seconds) {
   const bool isStarting = meState == State::Starting;
   // Starting in the middle of a wave would click, so such a voice starts muted and glides in.
   applyControls(meState == State::FadingOut || (isStarting && mbStartsMidway));
+  // A stream stops by itself when a stall has starved it. Asked before the refill, which then clears away all
+  // that has been heard.
+  const bool isStarved = mStream && meState == State::Playing && !isSounding();
   if (mStream) refill();
-  // A stream stops by itself when a stall has starved it.
-  if (isStarting || (miQueuedChunks > 0 && meState == State::Playing && !isSounding()))
-    alSourcePlay(miSource);
+  if (isStarting || (isStarved && miQueuedChunks > 0)) alSourcePlay(miSource);
   if (isStarting) meState = State::Playing;
   if (meState == State::Playing) return;
 

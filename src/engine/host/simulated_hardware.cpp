@@ -139,7 +139,7 @@ void SimulatedHardware::updateSensors(InputState& input) const {
   // that the interface undoes for these readings.
   const Quat roll = AngleAxis(isFixedPortrait() != mbTurned ? -90 : 0, kvForward);
   input.acceleration = Inverse(roll) * -kvUp;
-  input.attitude = AngleAxis(90, kvRight) * roll * AngleAxis(90, kvForward);
+  input.attitude = AngleAxis(90, kvRight) * Inverse(roll) * AngleAxis(-90, kvForward);
 }
 
 void SimulatedHardware::updateHeadset(HeadsetState& headset, bool back) {

@@ -18,7 +18,7 @@ void RayButton::OnStart() {
 }
 
 void RayButton::OnFrame() {
-  if (mbCollisionSizeNeedsSetting) fitCollider();
+  if (mbCollisionSizeNeedsSetting && mCollider) fitCollider();
   if (image) image->setColor(mbIsHighlighted ? _highlightedColor : mDefaultColor);
   if (mLabel) mLabel->setColor(interactable() ? mLabelColor : Colors::Grey);
 }

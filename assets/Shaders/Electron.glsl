@@ -1,0 +1,17 @@
+// An electron: a white-hot point in a glow of "_Color".
+#pragma blend add
+#pragma depth test
+#pragma cull off
+#include "Billboard.glsl"
+
+#ifdef VERTEX
+void main() { spread(1.0); }
+#else
+void main() {
+  float squared = dot(vCorner, vCorner);
+  float window = max(1.0 - squared, 0.0);
+  float glow = 1.5 * window * window / (1.0 + 16.0 * squared);
+  float core = 1.0 - smoothstep(0.008, 0.05, squared);
+  fragColor = vec4(vColor.rgb * glow + 0.9 * core, vColor.a);
+}
+#endif

@@ -1,0 +1,3 @@
+// The electron that the headset player holds.
+#define ON_MESH
+#include "Electron.glsl"

@@ -14,8 +14,8 @@ void main() {
 
   float glow = 1.0 / (1.0 + 2.2 * squared);
   float band = 1.0 / (1.0 + 5.0 * slant * slant);
-  vec3 color = vec3(0.012, 0.017, 0.043) + vec3(0.014, 0.014, 0.045) * band +
-               (vec3(0.0, 0.018, 0.06) + _Tint.rgb * vec3(0.15, 0.14, 0.16)) * glow;
+  vec3 color = vec3(0.012, 0.022, 0.058) + vec3(0.012, 0.018, 0.05) * band +
+               (vec3(0.0, 0.02, 0.07) + _Tint.rgb * vec3(0.19, 0.16, 0.17)) * glow;
   // Dither, or so dark a gradient shows bands.
   float grain = fract(dot(gl_FragCoord.xy, vec2(0.754877, 0.56984)));
   fragColor = vec4(color + (grain - 0.5) / 255.0, 1.0);

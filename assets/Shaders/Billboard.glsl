@@ -25,10 +25,12 @@ mat3 facingEye(vec3 from) {
 // The width of a pixel there, in the world.
 float pixelAt(vec3 position) { return uViewport.z * distance(position, uEye.xyz); }
 
-// `reach` makes the quad that many times as wide as the particle.
-void spread(float reach) {
+// `reach` makes the quad that many times as wide as the particle, whose radius is at least `leastRadius`.
+void spread(float reach, float leastRadius) {
   vCorner = corner() * reach;
   vColor = aColor * _Color;
-  gl_Position = toClip(centre() + facingEye(centre()) * vec3(vCorner * radius(), 0.0));
+  gl_Position = toClip(centre() + facingEye(centre()) * vec3(vCorner * max(radius(), leastRadius), 0.0));
 }
+
+void spread(float reach) { spread(reach, 0.0); }
 #endif

@@ -12,7 +12,7 @@ flat varying vec3 vToLight;
 
 #ifdef VERTEX
 void main() {
-  spread(kReach);
+  spread(kReach, pixelAt(centre()) * min(uViewport.x, uViewport.y) / 110.0);
 #ifdef ON_MESH
   // It catches more light the nearer it comes to the point in aUv1.
   vec3 toLight = aUv1.xyz - centre();
@@ -23,7 +23,7 @@ void main() {
 void main() {
   float cover = ballCover();
   vec3 normal = ballNormal();
-  vec3 ball = shadeBall(normal);
+  vec3 ball = shadeBall(normal) + 0.16 * vColor.rgb;
 #ifdef ON_MESH
   ball += vec3(1.0, 0.8, 0.6) * 0.7 * max(dot(normal, vToLight), 0.0);
 #endif

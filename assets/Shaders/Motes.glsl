@@ -27,7 +27,9 @@ void main() {
   float pixels = max(aUv1.x * min(uViewport.x, uViewport.y) / 400.0, 1.3) * min(swell, 9.0);
 
   vCorner = aUv.xy;
-  vColor = vec4(aColor.rgb, aColor.a * presence / swell);
+  // A wide view holds many more of them, and free particles must still stand out.
+  float calm = 1.0 / (1.0 + 1.1 * uViewport.z * min(uViewport.x, uViewport.y));
+  vColor = vec4(aColor.rgb, aColor.a * presence * calm / swell);
   float size = vColor.a > 0.004 ? pixels * pixelAt(mote) : 0.0;
   gl_Position = uProjection * (uView * vec4(mote, 1.0) + vec4(vCorner * size, 0.0, 0.0));
 }

@@ -25,7 +25,7 @@ void main() {
   // Brightest where the key light strikes it, with a fainter reflection opposite.
   float lit = dot(aPosition.xy, vec2(-0.64, 0.77));
   vColor = vec4(mix(_RimColor.rgb, _Color.rgb, 0.5 + 0.5 * lit), 0.55 + 0.12 * lit + 0.33 * lit * lit);
-  vColor.a *= 0.17 + 0.26 * sqrt(_FresnelScale);
+  vColor.a *= 0.26 + 0.3 * sqrt(_FresnelScale);
   gl_Position = toClip(centre() + facingEye(centre()) * aPosition * (outline + vCorner.x * band));
 }
 #else

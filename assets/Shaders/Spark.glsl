@@ -22,6 +22,6 @@ void main() {
 void main() {
   float glow = max(1.0 - dot(vCorner, vCorner), 0.0);
   glow *= glow;
-  fragColor = vec4(vColor.rgb * 1.2 + 0.45 * glow * glow, vColor.a * glow);
+  fragColor = vec4(vColor.rgb * 1.15 + 0.25 * glow * glow, vColor.a * glow);
 }
 #endif

@@ -31,10 +31,10 @@ Nucleus& addNucleus(SceneObject& object) {
   object.Add<RigidBody>().drag = 9;
 
   SceneObject& halo = object.AddChild("Halo");
-  halo.transform().setLocalScale(8.5f);
+  halo.transform().setLocalScale(10);
   AddMesh(halo, Primitives::Square(), Material::Create("Halo"))
       .sharedMaterial()
-      ->setColor(Color::FromHex(0xFF9A70, 0.34f));
+      ->setColor(Color::FromHex(0xFF9460, 0.36f));
   return object.Add<Nucleus>();
 }
 
@@ -44,7 +44,7 @@ Flash& addFlash(SceneObject& object) {
       ->setColor(Color::FromHex(0xFFEBD0));
   auto& flash = object.Add<Flash>();
   flash.scaleRange = {4, 22};
-  flash.valueRange = {1.8f, 0.3f};
+  flash.valueRange = {1.4f, 0.2f};
   return flash;
 }
 

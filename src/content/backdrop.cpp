@@ -15,7 +15,7 @@ MeshPtr moteVolume() {
   MeshData data;
   for (int i = 0; i < kiMotesPerVolume; ++i) {
     const Vec3 direction = Random::onUnitSphere();
-    const Vec3 centre = direction * std::pow(Random::value(), 0.6f) * (kfVolumeSize / 2);
+    const Vec3 centre = direction * std::pow(Random::value(), 0.45f) * (kfVolumeSize / 2);
     const Color hue = Lerp(Color::FromHex(0x6FA8FF), Color::FromHex(0xB99CFF), Random::value());
     const float prominence = Random::value();
     for (const int corner : {0, 1, 2, 0, 2, 3}) data.triangles.push_back(4 * i + corner);

@@ -80,7 +80,7 @@ Template OrbitingElectronEmitter() {
   return {"Electron Particles", [](SceneObject& object) {
             auto& electrons = addPlacedParticles(object, ElectronMaterial("Electron"));
             electrons.maxParticles = ElectronRenderable::kiMostDrawn;
-            electrons.trails = {true, 0.42f, 0.17f, ElectronMaterial("Trail")};
+            electrons.trails = {true, 0.38f, 0.17f, ElectronMaterial("Trail")};
             electrons.noise = {.positionAmount = 0.1f, .frequency = 0.55f, .scrollSpeed = 7};
           }};
 }

@@ -17,22 +17,34 @@ void Trail::Extend(Vec3 position, double now, float seconds) {
   while (miCount > 2 && now - maPoints[miCount - 2].time >= seconds) --miCount;
 }
 
+Vec3 Trail::slopeAt(int index) const {
+  const int newer = std::max(index - 1, 0), older = std::min(index + 1, miCount - 1);
+  return (maPoints[older].position - maPoints[newer].position) / float(older - newer);
+}
+
 void Trail::Draw(DrawList& list, const Mat4& toWorld, Color color, float width) const {
-  QuadVertex left, right;
-  for (int i = 0; i < miCount; ++i) {
-    const Vec3 along =
-        maPoints[std::max(i - 1, 0)].position - maPoints[std::min(i + 1, miCount - 1)].position;
-    const float age = Clamp01(float(maPoints[0].time - maPoints[i].time) / mfSeconds);
-    const QuadVertex nextLeft{MultiplyPoint(toWorld, maPoints[i].position),
-                              color,
-                              {-1, age, width, 0},
-                              {},
-                              {MultiplyVector(toWorld, along), 0}};
-    QuadVertex nextRight = nextLeft;
-    nextRight.uv.x = 1;
-    if (i > 0) list.AddQuad({nextLeft, left, right, nextRight});
-    left = nextLeft;
-    right = nextRight;
+  if (miCount < 2) return;
+  const auto leftEdge = [&](Vec3 position, Vec3 slope, double time) {
+    const float age = Clamp01(float(maPoints[0].time - time) / mfSeconds);
+    return QuadVertex{MultiplyPoint(toWorld, position),
+                      color,
+                      {-1, age, width, 0},
+                      {},
+                      {MultiplyVector(toWorld, slope), 0}};
+  };
+  QuadVertex last = leftEdge(maPoints[0].position, slopeAt(0), maPoints[0].time);
+  const auto continueTo = [&](const QuadVertex& next) {
+    Quad quad{next, last, last, next};
+    quad[2].uv.x = quad[3].uv.x = 1;
+    list.AddQuad(quad);
+    last = next;
+  };
+  // A spline's midpoint between each two points keeps a fast orbit round.
+  for (int i = 1; i < miCount; ++i) {
+    const Point &from = maPoints[i - 1], &to = maPoints[i];
+    const Vec3 middle = (from.position + to.position) / 2.0f + (slopeAt(i - 1) - slopeAt(i)) / 8.0f;
+    continueTo(leftEdge(middle, to.position - from.position, (from.time + to.time) / 2));
+    continueTo(leftEdge(to.position, slopeAt(i), to.time));
   }
 }
 

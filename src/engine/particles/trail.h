@@ -26,6 +26,9 @@ class Trail {
     double time = 0;
   };
 
+  // Towards the tail, per point.
+  Vec3 slopeAt(int index) const;
+
   std::array<Point, kiCapacity> maPoints;  // The head first.
   int miCount = 0;
   float mfSeconds = 1;

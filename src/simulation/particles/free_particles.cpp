@@ -1,11 +1,17 @@
 #include "simulation/particles/free_particles.h"
 
+#include <algorithm>
+
 #include "engine/core.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "foundation/platform/platform.h"
 
 namespace Zorvane {
+namespace {
+// Behind the camera: where a particle waits until its bucket has placed it.
+constexpr Vec3 kvOutOfSight{0, 0, -1000};
+}  // namespace
 
 void FreeParticles::OnStart() {
   if (Platform::isVR()) {
@@ -15,6 +21,8 @@ void FreeParticles::OnStart() {
   sInstance = this;
   Initialise(MAX_FREE_HADRONS, MAX_FREE_ELECTRONS);
   mHadronRenderable->SetMaterial(hadronUIMaterial);
+  std::ranges::fill(maHadronPositions, kvOutOfSight);
+  std::ranges::fill(maElectronPositions, kvOutOfSight);
   maHadronColors[PROTON_START_INDEX] = SubatomicParticles::proton().color();
   maHadronColors[NEUTRON_START_INDEX] = SubatomicParticles::neutron().color();
   for (Vec3& angles : maSpinAngles) {

@@ -134,7 +134,10 @@ void FreeParticlesVR::answerRay(int index, const Ray& ray) {
     mSelectionRayCast = {entry, Normalised(entry - particle.position())};
     if (SelectionManager::isSelecting() && !miSelectedParticleIndex) reelIn(index, ray);
   } else if (SelectionManager::isSelecting() && particle.IntersectsRay(ray, ATTRACTION_RADIUS, entry)) {
-    particle.AttractTowards(Normalised(entry - particle.position()) * ATTRACTION_FACTOR);
+    // Straight at the ray: a pull that slanted along it would lose to the drift wherever the player aims
+    // aside.
+    const Vec3 nearest = ray.PointAt(Dot(particle.position() - ray.origin, ray.direction));
+    particle.AttractTowards(Normalised(nearest - particle.position()) * ATTRACTION_FACTOR);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "simulation/selection/selectable_component.h"
 #include "simulation/selection/selection_manager.h"
 #include "simulation/time/time_manager.h"
+#include "support/allocations.h"
 
 namespace Zorvane {
 namespace {
@@ -179,6 +180,16 @@ TEST(FreeCloud, KeepsStreamingWithinItsPoolAndComesBackAfterBeingHidden) {
   EXPECT_EQ(drawn(), std::ranges::count(pool, true, &FreeParticlesVR::FreeParticle::active));
   EXPECT_GT(drawn(), 75);
   EXPECT_EQ(log.Count("unable to add") + log.Count("Attempted to add"), 0);
+}
+
+TEST(FreeCloud, CarryingAParticlePastTheAtomAllocatesNothing) {
+  Log::setEnabled(false);
+  Hand hand({26, 30, 26});
+  // The next distant explosion is furthest off when one has just died.
+  for (int frame = 0; frame < 1500 && !SceneObject::Find("Explosion"); ++frame) hand.Step();
+  hand.RunFor(2);
+  ASSERT_TRUE(hand.Catch(Neutron));
+  EXPECT_EQ(Testing::AllocationsDuring([&] { hand.Sweep({-20, 10, 0}, 5); }), 0);
 }
 
 TEST(TouchSelection, MarksEveryPartUnderAHeldPointerUnlessItIsOverABucket) {

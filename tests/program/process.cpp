@@ -89,8 +89,10 @@ XServer::XServer() : mServer({"Xvfb", "-displayfd", "1", "-noreset", "-screen", 
 }
 
 Environment XServer::environment() const {
-  return {{"DISPLAY", msDisplay},     {"WAYLAND_DISPLAY", ""},
-          {"SDL_VIDEODRIVER", ""},    {"ALSOFT_DRIVERS", "none"},
+  return {{"DISPLAY", msDisplay},
+          {"WAYLAND_DISPLAY", ""},
+          {"SDL_VIDEODRIVER", ""},
+          {"ALSOFT_DRIVERS", "none"},
           {"XR_RUNTIME_JSON", "/nonexistent"}};
 }
 
@@ -103,7 +105,9 @@ std::string XServer::Do(std::vector<std::string> arguments) const {
 
 std::string XServer::GameWindow() const {
   std::string window;
-  const auto appears = [&] { return !(window = Do({"search", "--onlyvisible", "--name", "^Zorvane$"})).empty(); };
+  const auto appears = [&] {
+    return !(window = Do({"search", "--onlyvisible", "--name", "^Zorvane$"})).empty();
+  };
   if (!Eventually(appears)) throw Engine::Error("the game's window did not open");
   return window;
 }
@@ -118,7 +122,8 @@ Engine::Picture XServer::Photograph(const std::string& window) const {
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       const auto pixel = XGetPixel(image, x, y);
-      picture.rgba.insert(picture.rgba.end(), {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255});
+      picture.rgba.insert(picture.rgba.end(),
+                          {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel), 255});
     }
   }
   XDestroyImage(image);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 
 namespace Engine {
 
@@ -87,8 +88,10 @@ void DrawList::Finish(Vec3 viewer) {
   for (const SortKey& key : maKeys) batch(maItems[key.item]);
 }
 
+int DrawList::drawCallCount() const { return int(maBatches.size()) + (RenderSettings::sky ? 1 : 0); }
+
 int DrawList::triangleCount() const {
-  size_t indices = maQuadIndices.size();
+  size_t indices = maQuadIndices.size() + (RenderSettings::sky ? 3 : 0);
   for (const Batch& batch : maBatches) {
     if (batch.mesh) indices += batch.mesh->data().triangles.size() * batch.instanceCount;
   }

@@ -83,6 +83,8 @@ class DrawList {
   std::span<const Quad> quads() const { return maQuads; }
   std::span<const uint32_t> quadIndices() const { return maQuadIndices; }
   std::span<const ShownText> texts() const { return maTexts; }
+  // Both count the sky.
+  int drawCallCount() const;
   int triangleCount() const;
 
  private:

@@ -1,0 +1,43 @@
+// One cell of the periodic-table screen. Pressing a discovered one opens its description.
+#pragma once
+
+#include "engine/core.h"
+#include "engine/ui.h"
+#include "simulation/elements/element.h"
+#include "toolkit/ui/ray_selectable.h"
+
+namespace Zorvane {
+
+class PeriodicTableButton : public RaySelectable {
+ public:
+  static constexpr float ANIMATED_SCALE = 0.25f;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnClickEvent() override;
+
+  void SetAsElement(Element& element);
+  // A placeholder for a series of elements.
+  void SetAsGroup(std::string_view text);
+
+  Ref<Text> label;
+  Ref<Text> atomicNumber, mass;  // Both or neither.
+  Ref<Image> highlight;          // Optional; shown under the pointer.
+
+  Action buttonPressedAction;  // If set, a press does this and no more.
+  bool isAnimated = false;
+  bool displayExtraInfo = false;
+  float baseScale = 1;
+
+ private:
+  void setFigures(std::string_view number, std::string_view atomicMass);
+  void updateInteractable();
+
+  Element* mElement = nullptr;
+  Ref<Image> mImage;
+  Color mDefaultColor;
+  bool mbIsDiscovered = false;
+  bool mbSetToVisible = false;
+};
+
+}  // namespace Zorvane

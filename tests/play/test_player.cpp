@@ -1,0 +1,111 @@
+#include "play/test_player.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+
+namespace Zorvane {
+
+TestPlayer::TestPlayer(HardwareKind kind, const std::string& dataFolder, RunOptions::Sound sound)
+    : Player(SimulatedHardware{kind}, {dataFolder.empty() ? ownFolder.path() : dataFolder, 1, sound}),
+      meKind(kind) {}
+
+TestPlayer::~TestPlayer() { EXPECT_EQ(Errors::count(), 0) << Errors::lastMessage(); }
+
+void TestPlayer::Wait(float realSeconds) { Step(int(std::lround(realSeconds / device.frameSeconds))); }
+
+void TestPlayer::WaitUntil(std::string_view what, const std::function<bool()>& condition, float patience) {
+  for (const float deadline = Time::unscaledTime() + patience; !condition(); Step()) {
+    if (Errors::count() > 0) throw Error(Errors::lastMessage());
+    if (Time::unscaledTime() > deadline || hasEnded())
+      throw Error(fmt::format("waited in vain for {}", what));
+  }
+}
+
+void TestPlayer::WaitForScene(std::string_view scene) {
+  WaitUntil(scene, [&] { return status().scene == scene; });
+}
+
+void TestPlayer::WaitForState(StateTypes state) {
+  WaitUntil(ToString(state), [&] { return status().state == state; });
+  Wait(0.9f);
+}
+
+void TestPlayer::WaitForText(std::string_view text) {
+  WaitUntil(text, [&] { return Sees(text); });
+}
+
+std::optional<Vec2> TestPlayer::FindText(std::string_view text) {
+  for (const SeenText& seen : Texts()) {
+    if (seen.text.find(text) != std::string::npos) return seen.area.center();
+  }
+  return std::nullopt;
+}
+
+bool TestPlayer::Hears(std::string_view clipPath) const {
+  return std::ranges::count(Engine::Audio::playingPaths(), clipPath) > 0;
+}
+
+Vec2 TestPlayer::Locate(std::string_view objectName) const {
+  const auto pixel = Find(objectName);
+  if (!pixel) throw Error(fmt::format("cannot see {}", objectName));
+  return *pixel;
+}
+
+void TestPlayer::PointAt(Vec2 pixel) {
+  if (meKind == HardwareKind::HeadsetGaze) {
+    const Ray sight = Camera::main()->ScreenPointToRay(device.hardware.PictureToScreen(pixel));
+    const Vec3 angles = EulerAngles(LookRotation(sight.direction));
+    Look(DeltaAngle(0, angles.y), -DeltaAngle(0, angles.x));
+  } else {
+    Move(pixel);
+  }
+  Step();
+}
+
+void TestPlayer::Click(Vec2 pixel) {
+  PointAt(pixel);
+  Press();
+  Step();
+  Release();
+  Step(2);
+}
+
+void TestPlayer::ClickText(std::string_view text) {
+  const std::vector<SeenText> texts = Texts();
+  // The last one drawn is on top.
+  const auto seen = std::ranges::find(texts.rbegin(), texts.rend(), text, &SeenText::text);
+  if (seen == texts.rend()) throw Error(fmt::format("cannot see \"{}\"", text));
+  Click(seen->area.center());
+}
+
+void TestPlayer::ExpectLegible() {
+  for (const SeenText& seen : Texts()) {
+    EXPECT_FALSE(seen.clipped) << seen.text;
+    EXPECT_EQ(seen.text.find_first_of("_{"), std::string::npos) << seen.text;
+  }
+}
+
+void InAnEarlierRun(const std::function<void()>& play) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      play();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (status != 0) throw Error("the earlier run failed");
+}
+
+}  // namespace Zorvane

@@ -49,8 +49,9 @@ void TextMesh::OnDraw(DrawList& list) {
   } else {
     drawn = own;
   }
+  if (glyphMaterial) drawn = glyphMaterial.get();
   const Mat4& frame = transform().localToWorld();
-  list.BeginQuads(*drawn, {own->queue, frame[3]});
+  list.BeginQuads(*drawn, {(glyphMaterial ? drawn : own)->queue, frame[3]});
   mGlyphs.Emit(list, frame, shown, 1);
   if (list.recordsTexts && shown.a >= UiMesh::kfFaintestReadable) {
     NoteShownText(list, msText, mInk, frame, DrawSpace::World, false);

@@ -35,6 +35,9 @@ class TextMesh : public Renderer {
   TextAlignment alignment = TextAlignment::Center;  // Of the lines among themselves.
   TextAnchor anchor = TextAnchor::MiddleCenter;     // The point of the text that sits at the Transform.
   Color color = Colors::White;                      // Multiplies the material's.
+  // If set, it draws the glyphs, and gets the label's colour as aColor; labels that have the same share a
+  // draw.
+  MaterialPtr glyphMaterial;
 
  private:
   struct Settings {

@@ -45,6 +45,7 @@ void HeadsetPointer::OnStart() {
   rayRenderer.setEnabled(mbHasController);
   // A model at the gaze would sit in the player's eyes.
   if (auto* model = mControllerGameObject->Get<Renderer>()) model->setEnabled(mbHasController);
+  if (!mbHasController) Instantiate(gazeMarkPrefab, &mControllerGameObject->transform());
   startScene();
 }
 

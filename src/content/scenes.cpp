@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/headset/game_scene.h"
 #include "engine/core/scenes.h"
 #include "foundation/platform/platform.h"
 #include "game/headset/headset_scenes.h"
@@ -9,6 +10,9 @@ namespace {
 constexpr std::string_view ksTouchScene = "Zorvane";
 }  // namespace
 
-void StartGame() { Scenes::Load(Platform::isVR() ? HeadsetScenes::ksLaunchRoom : ksTouchScene); }
+void StartGame() {
+  Scenes::Register(std::string(HeadsetScenes::ksGame), BuildHeadsetGameScene);
+  Scenes::Load(Platform::isVR() ? HeadsetScenes::ksLaunchRoom : ksTouchScene);
+}
 
 }  // namespace Zorvane::Content

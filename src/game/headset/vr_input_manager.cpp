@@ -30,7 +30,11 @@ void VRInputManager::OnFrame() {
   const bool heldBefore = std::exchange(mbIsSelectingCache, input.held);
   // A release always arrives, whatever is showing, or slow motion and the held particle would stick.
   if (heldBefore && !input.held) passTriggerToParticles(false);
-  if (mbIsFading) return;
+  if (mbIsFading) {
+    // The fade runs on the game's clock, which a popup would stop and slow motion drag out.
+    UIManagerBase::dismissPopup();
+    return passTriggerToParticles(false);
+  }
 
   checkChallenge();
   if (input.back) goBack();
@@ -39,8 +43,7 @@ void VRInputManager::OnFrame() {
   SelectionManager::setSelectionRay(input.ray());
   const bool pressed = input.held && !heldBefore;
   Update(input.ray(), pressed, !heldBefore);
-  const bool mayPull = StateManager::canSelectParticles() && !mbShowingSuccess && !mbChallengeCompleted;
-  if (pressed && !rayHasHit() && (mayPull || !mbHasController)) passTriggerToParticles(true);
+  if (pressed && !rayHasHit() && mayPull()) passTriggerToParticles(true);
   if (!StateManager::canSelectParticles()) mControllerAudioSource->Stop();
 
   if (!rayHasHit() && SelectionManager::selectionRayHasHit()) {
@@ -58,6 +61,11 @@ void VRInputManager::OnLateFrame() {
                           mControllerGameObject->transform().localPosition();
   ray.setLocalScale({1, 1, Length(toParticle)});
   ray.setRotation(LookRotation(toParticle));
+}
+
+bool VRInputManager::mayPull() const {
+  const bool hasWon = mbShowingSuccess || mbChallengeCompleted;
+  return StateManager::canSelectParticles() && !(hasWon && mbHasController);
 }
 
 void VRInputManager::passTriggerToParticles(bool held) {
@@ -81,7 +89,7 @@ void VRInputManager::checkChallenge() {
     return;
   }
   mbChallengeCompleted = false;
-  SelectionManager::setSelectionTriggerDown(false);
+  passTriggerToParticles(false);
   StartRoutine(SuccessPopup(challengeCompletedString.value_or("")));
 }
 

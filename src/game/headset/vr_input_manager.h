@@ -16,6 +16,7 @@ class VRInputManager : public HeadsetPointer, public RunningTask {
   void startScene() override;
   void checkChallenge();
   void goBack();
+  bool mayPull() const;
   void passTriggerToParticles(bool held);
   Routine SuccessPopup(std::string message);
   Routine PlaySuccessAudio();

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
-#include "engine/render/camera.h"
 
 namespace Zorvane {
 
@@ -58,13 +57,7 @@ Vec2 TestPlayer::Locate(std::string_view objectName) const {
 }
 
 void TestPlayer::PointAt(Vec2 pixel) {
-  if (meKind == HardwareKind::HeadsetGaze) {
-    const Ray sight = Camera::main()->ScreenPointToRay(device.hardware.PictureToScreen(pixel));
-    const Vec3 angles = EulerAngles(LookRotation(sight.direction));
-    Look(DeltaAngle(0, angles.y), -DeltaAngle(0, angles.x));
-  } else {
-    Move(pixel);
-  }
+  meKind == HardwareKind::HeadsetGaze ? LookAt(pixel) : Move(pixel);
   Step();
 }
 

@@ -37,6 +37,12 @@ void Player::Step(int frames) {
   for (int i = 0; i < frames && !mbEnded; ++i) mbEnded = !runtime.RunFrame();
 }
 
+void Player::LookAt(Vec2 pixel) {
+  const Ray sight = Camera::main()->ScreenPointToRay(device.hardware.PictureToScreen(pixel));
+  const Vec3 angles = EulerAngles(LookRotation(sight.direction));
+  Look(DeltaAngle(0, angles.y), -DeltaAngle(0, angles.x));
+}
+
 void Player::Turn(bool toPortrait) {
   if (toPortrait != (size().x < size().y)) device.hardware.Turn();
 }

@@ -49,6 +49,8 @@ class Player {
   void Back() { device.hardware.PressBack(); }
   // Degrees; yaw to the right, pitch upwards.
   void Look(float yaw, float pitch) { device.hardware.Look({yaw, pitch}); }
+  // Turns the head to what that pixel shows.
+  void LookAt(Vec2 pixel);
   void Turn(bool toPortrait);
 
   Status status() const;

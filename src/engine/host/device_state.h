@@ -83,6 +83,8 @@ struct ControllerState {
   float trigger = 0;
   bool back = false;
   bool two = false;
+
+  bool triggerIsPulled() const { return trigger > 0.5f; }
 };
 
 struct HeadsetState {

@@ -48,10 +48,9 @@ Runtime& Runtime::current() {
 }
 
 bool Runtime::RunFrame() {
-  if (mbQuitting) return false;
   DeviceState::sPrevious = DeviceState::sCurrent;
   const std::optional<float> seconds = mDevice.BeginFrame(DeviceState::sCurrent);
-  if (!seconds) return false;
+  if (!seconds || mQuitDialog.Update(DeviceState::sCurrent)) return false;
 
   if (Scenes::isLoading()) RenderSettings::sky.reset();
   Scenes::LoadRequested();
@@ -75,8 +74,6 @@ bool Runtime::RunFrame() {
   Store::Commit();
   return true;
 }
-
-void Runtime::ShowConfirmQuit() { mbConfirmingQuit = true; }
 
 const DrawList& Runtime::Redraw(bool recordTexts) {
   mDrawList.recordsTexts = recordTexts;

@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/host/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/xr/quit_dialog.h"
 
 namespace Engine {
 
@@ -29,9 +30,8 @@ class Runtime {
 
   // False once the game has ended.
   bool RunFrame();
-  void Quit() { mbQuitting = true; }
-  void ShowConfirmQuit();
-  bool isConfirmingQuit() const { return mbConfirmingQuit; }
+  void ShowConfirmQuit() { mQuitDialog.Open(); }
+  bool isConfirmingQuit() const { return mQuitDialog.isOpen(); }
 
   Device& device() { return mDevice; }
   // The last frame's.
@@ -45,8 +45,7 @@ class Runtime {
 
   Device& mDevice;
   DrawList mDrawList;
-  bool mbQuitting = false;
-  bool mbConfirmingQuit = false;
+  QuitDialog mQuitDialog;
 };
 
 }  // namespace Engine

@@ -7,10 +7,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kfTriggerThreshold = 0.5f;
-
 bool isHeld(const ControllerState& hand, ControllerButton button) {
-  const bool trigger = hand.trigger > kfTriggerThreshold;
+  const bool trigger = hand.triggerIsPulled();
   switch (button) {
     case ControllerButton::IndexTrigger:
       return trigger;

@@ -1,0 +1,165 @@
+// What a frame of each scene costs. docs/performance.md explains the columns.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/scenes.h"
+#include "game/headset/headset_scenes.h"
+#include "game/headset/running_task.h"
+#include "game/states/state_manager.h"
+#include "player/player.h"
+#include "simulation/atom/atom.h"
+#include "simulation/elements/element_manager.h"
+#include "simulation/preferences.h"
+#include "simulation/rendering/particle_builder.h"
+#include "support/allocations.h"
+
+namespace Zorvane {
+namespace {
+
+constexpr int kiSecond = 60;
+
+template <class Work>
+double millisecondsFor(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+// A veteran's game, in which no popup or description interrupts. Nothing is stored.
+struct Veteran : Player {
+  explicit Veteran(HardwareKind kind) : Player(SimulatedHardware{kind}, {}) {
+    ElementManager::DiscoverTable();
+    Preferences::SetInt(Preferences::Names::UnstableElementsCreated, 1);
+    Preferences::SetBool(Preferences::Names::DecayAlertDisplayed, true);
+    Step(2 * kiSecond);
+  }
+  void Enter(std::string_view scene, int seconds) {
+    Scenes::Load(scene);
+    Step(seconds * kiSecond);
+  }
+  // It lasts ten seconds.
+  void BecomeOganesson() {
+    StateManager::currentAtom()->Initialise(ElementManager::GetElementFromName(Names::Oganesson));
+    Step(2 * kiSecond);
+  }
+};
+
+// `renew` brings the scene to the moment that is measured; a second of it is measured each time.
+void measure(benchmark::State& state, Player& player, const Action& renew = {}) {
+  std::vector<double> frames, rendered, allocations;
+  int drawCalls = 0, triangles = 0;
+  const auto step = [&] { player.Step(); };
+  for ([[maybe_unused]] auto round : state) {
+    if (renew) renew();
+    for (int i = 0; i < kiSecond; ++i) {
+      double milliseconds = 0;
+      allocations.push_back(
+          double(Testing::AllocationsDuring([&] { milliseconds = millisecondsFor(step); })));
+      frames.push_back(milliseconds);
+      drawCalls = std::max(drawCalls, player.runtime.drawList().drawCallCount());
+      triangles = std::max(triangles, player.runtime.drawList().triangleCount());
+    }
+    state.SetIterationTime(median({frames.end() - kiSecond, frames.end()}) / 1000);
+    if (renew) renew();
+    for (int i = 0; i < kiSecond; ++i) {
+      rendered.push_back(millisecondsFor([&] {
+        step();
+        player.device.Render(player.runtime.Redraw(false));
+      }));
+    }
+  }
+  state.counters["allocs"] = median(allocations);
+  state.counters["quiet_%"] = 100.0 * double(std::ranges::count(allocations, 0)) / double(allocations.size());
+  state.counters["draws"] = drawCalls;
+  state.counters["triangles"] = triangles;
+  state.counters["rendered_ms"] = median(rendered);
+}
+
+void TouchHydrogen(benchmark::State& state) {
+  Veteran player(HardwareKind::Tablet);
+  measure(state, player);
+}
+
+void TouchOganesson(benchmark::State& state) {
+  Veteran player(HardwareKind::Tablet);
+  measure(state, player, [&] { player.BecomeOganesson(); });
+}
+
+void PeriodicTable(benchmark::State& state) {
+  Veteran player(HardwareKind::Tablet);
+  StateManager::SwitchState(StateTypes::PeriodicTable);
+  player.Step(3 * kiSecond);
+  measure(state, player);
+}
+
+void LaunchRoom(benchmark::State& state) {
+  Veteran player(HardwareKind::Headset);
+  player.Step(25 * kiSecond);
+  measure(state, player);
+}
+
+void TasksMenu(benchmark::State& state) {
+  Veteran player(HardwareKind::Headset);
+  player.Enter(HeadsetScenes::ksTasks, 2);
+  measure(state, player);
+}
+
+void HeadsetOganesson(benchmark::State& state) {
+  Veteran player(HardwareKind::Headset);
+  RunningTask::Choose(RunningTask::kiFreePlay);
+  player.Enter(HeadsetScenes::ksGame, 15);
+  measure(state, player, [&] {
+    player.BecomeOganesson();
+    ParticleBuilder::CreateExplosion({});
+  });
+}
+
+// The worst frame, from the request until the next screen has settled, in a fresh game each time.
+void worstFrame(benchmark::State& state, const Action& request) {
+  for ([[maybe_unused]] auto round : state) {
+    Player player(SimulatedHardware{HardwareKind::Tablet}, {});
+    player.Step(2 * kiSecond);
+    request();
+    double worst = 0;
+    for (int i = 0; i < 3 * kiSecond; ++i) worst = std::max(worst, millisecondsFor([&] { player.Step(); }));
+    if (player.status().state == StateTypes::Build) state.SkipWithError("the screen did not change");
+    state.SetIterationTime(worst / 1000);
+  }
+}
+
+void WorstOfDiscovery(benchmark::State& state) {
+  worstFrame(state, [] {
+    using enum SubatomicParticle::Types;
+    RunningTask::elementNamesPlayedInChallenge.fill(false);
+    for (const auto type : {Neutron, Proton, Electron})
+      StateManager::currentAtom()->AddParticlesSafely(type, 1);
+  });
+}
+
+void WorstOfTableWave(benchmark::State& state) {
+  worstFrame(state, [] { StateManager::SwitchState(StateTypes::PeriodicTable); });
+}
+
+void fiveRounds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(TouchHydrogen)->Apply(fiveRounds);
+BENCHMARK(TouchOganesson)->Apply(fiveRounds);
+BENCHMARK(PeriodicTable)->Apply(fiveRounds);
+BENCHMARK(LaunchRoom)->Apply(fiveRounds);
+BENCHMARK(TasksMenu)->Apply(fiveRounds);
+BENCHMARK(HeadsetOganesson)->Apply(fiveRounds);
+BENCHMARK(WorstOfDiscovery)->Apply(fiveRounds);
+BENCHMARK(WorstOfTableWave)->Apply(fiveRounds);
+
+}  // namespace
+}  // namespace Zorvane

@@ -1,0 +1,165 @@
+// The real programs, started as a person would start them.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/host/screen.h"
+#include "engine/resources/asset_folder.h"
+#include "engine/resources/json.h"
+#include "play/test_player.h"
+#include "program/process.h"
+
+namespace Zorvane {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+void expectOneLineFailure(Process& program, const char* reason) {
+  EXPECT_EQ(program.Wait(), 1) << reason;
+  // A debug build also writes its log.
+  const std::string errors = program.errors();
+  if (!Application::isDebugBuild()) {
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+  }
+  EXPECT_THAT(errors, testing::ContainsRegex(fmt::format("zorvane: [^\n]*{}[^\n]*\n$", reason)));
+}
+
+// Of the pixels in an area, how many are bright.
+int brightPixels(const Picture& picture, Rect area) {
+  int count = 0;
+  for (int y = int(area.min.y); y < int(area.max.y); ++y) {
+    for (int x = int(area.min.x); x < int(area.max.x); ++x) count += picture.At(x, y).g > 0.6f;
+  }
+  return count;
+}
+
+TEST(Launch, ExplainsItself) {
+  Process help({ZORVANE_PROGRAM, "--help"}), version({ZORVANE_PROGRAM, "--version"});
+  EXPECT_EQ(help.Wait(), 0);
+  EXPECT_THAT(help.output(), testing::AllOf(HasSubstr("--data-dir"), HasSubstr("F11")));
+  EXPECT_EQ(version.Wait(), 0);
+  EXPECT_THAT(version.output(), testing::StartsWith("zorvane 1."));
+}
+
+TEST(Launch, SaysInOneLineWhatIsWrong) {
+  const XServer server;
+  const TempFolder data;
+  const auto fails = [&](const char* reason, std::vector<std::string> arguments, Environment changes = {}) {
+    arguments.insert(arguments.begin(), {ZORVANE_PROGRAM, "--data-dir", data.path()});
+    changes.merge(server.environment());
+    Process game(arguments, changes);
+    expectOneLineFailure(game, reason);
+  };
+  fails("--bogus", {"--bogus"});
+  fails("toaster", {"--device", "toaster"});
+  fails("no display", {}, {{"DISPLAY", ""}});
+  fails("OpenGL 3.3", {}, {{"MESA_GL_VERSION_OVERRIDE", "2.1"}});
+  fails("cannot find a runtime", {"--device", "openxr"});
+}
+
+TEST(Launch, NeedsItsAssets) {
+  const XServer server;
+  const TempFolder folder;
+  const fs::path program = fs::path(folder.path()) / "bin/zorvane";
+  const fs::path assets = fs::path(folder.path()) / "share/zorvane";
+  fs::create_directories(program.parent_path());
+  fs::copy(ZORVANE_PROGRAM, program);
+  const std::vector<std::string> command{program, "--device", "headset", "--data-dir", folder.path()};
+  Process withoutAssets(command, server.environment());
+  expectOneLineFailure(withoutAssets, "asset folder");
+
+  fs::create_directories(assets);
+  fs::copy(AssetFolder::path(), assets, fs::copy_options::recursive);
+  fs::resize_file(assets / "JSON/game1_tasks.json", 2000);
+  Process withBrokenTasks(command, server.environment());
+  expectOneLineFailure(withBrokenTasks, "tasks file");
+}
+
+TEST(Window, DrawsTakesClicksTurnsAndClosesWithTheProgressKept) {
+  // Where things are, from the same game on the scripted device.
+  TestPlayer guide(HardwareKind::Tablet);
+  guide.WaitForState(StateTypes::Build);
+  const Vec2 card = guide.Locate("ElementCard");
+
+  const XServer server;
+  const TempFolder data;
+  Process game({ZORVANE_PROGRAM, "--data-dir", data.path()}, server.environment());
+  const std::string window = server.GameWindow();
+  ASSERT_TRUE(Eventually([&] {
+    return brightPixels(server.Photograph(window), {card - 30.0f, card + 30.0f}) > 200;
+  })) << game.errors();
+
+  for (const char* bucket : {"NeutronBucket", "ProtonBucket", "ElectronBucket"}) {
+    const glm::ivec2 pixel = guide.Locate(bucket);
+    server.Do(
+        {"mousemove", "--window", window, std::to_string(pixel.x), std::to_string(pixel.y), "click", "1"});
+  }
+  const auto foundHelium = [&] {
+    Process reader({ZORVANE_DRIVER, "--device", "tablet", "--data-dir", data.path()}, {}, "state\n");
+    return reader.Wait() == 0 && (*Json::Parse(reader.output()))["found"].integer() == 2;
+  };
+  EXPECT_TRUE(Eventually(foundHelium));
+
+  server.Do({"windowfocus", "--sync", window, "key", "r"});
+  EXPECT_TRUE(Eventually([&] { return server.Photograph(window).height == 1280; }));
+  server.Do({"windowsize", "--sync", window, "1", "1", "sleep", "0.3", "windowsize", window, "500", "400",
+             "sleep", "0.3"});
+
+  server.Close(window);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_TRUE(foundHelium());
+  if (!Application::isDebugBuild()) {
+    EXPECT_EQ(game.errors(), "");
+  }
+}
+
+TEST(Window, EndsCleanlyOnASignal) {
+  const XServer server;
+  for (const auto& [device, signal] : {std::pair{"phone", SIGINT}, std::pair{"headset", SIGTERM}}) {
+    const TempFolder data;
+    Process game({ZORVANE_PROGRAM, "--device", device, "--data-dir", data.path()}, server.environment());
+    server.GameWindow();
+    game.Signal(signal);
+    EXPECT_EQ(game.Wait(), 0) << game.errors();
+  }
+}
+
+TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
+  const TempFolder data;
+  const std::string picture = data.path() + "/a shot.png";
+  const std::vector<std::string> bad{"dance",     "step",         "step -1",
+                                     "step 5 0",  "move 1",       "press now",
+                                     "turn over", "find Nothing", "shot /nowhere/x.png",
+                                     ""};
+  std::string script = "step 90\n";
+  for (const std::string& line : bad) script += line + "\n";
+  script += "state\nfind ProtonBucket\ntexts\nturn landscape\nstep 60 30\nshot " + picture + "\n";
+
+  Process driver({ZORVANE_DRIVER, "--device", "phone", "--data-dir", data.path(), "--size", "400x700"},
+                 {{"DISPLAY", ""}}, script);
+  ASSERT_EQ(driver.Wait(), 0) << driver.errors();
+  std::vector<Json> answers;
+  std::istringstream lines(driver.output());
+  for (std::string line; std::getline(lines, line);) answers.push_back(Json::Parse(line).value());
+  ASSERT_EQ(answers.size(), bad.size() + 7);
+
+  EXPECT_EQ(answers[0]["state"], "Build");
+  EXPECT_EQ(answers[0]["protons"].integer(), 1);
+  for (size_t i = 0; i < bad.size(); ++i) EXPECT_TRUE(answers[i + 1]["error"].isText()) << bad[i];
+  const std::span rest = std::span(answers).subspan(bad.size() + 1);
+  EXPECT_EQ(rest[0].ToString(), answers[0].ToString());
+  EXPECT_GT(rest[1]["y"].integer(), 350);
+  EXPECT_THAT(rest[2].ToString(), HasSubstr("Hydrogen"));
+  EXPECT_EQ(rest[4]["size"].ToString(), "[700,400]");
+  EXPECT_GT(rest[5]["triangles"].integer(), 0);
+  EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
+}
+
+}  // namespace
+}  // namespace Zorvane

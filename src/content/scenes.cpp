@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/headset/game_scene.h"
+#include "content/touch/touch_scene.h"
 #include "engine/core/scenes.h"
 #include "foundation/platform/platform.h"
 #include "game/headset/headset_scenes.h"
@@ -12,6 +13,7 @@ constexpr std::string_view ksTouchScene = "Zorvane";
 
 void StartGame() {
   Scenes::Register(std::string(HeadsetScenes::ksGame), BuildHeadsetGameScene);
+  Scenes::Register(std::string(ksTouchScene), BuildTouchScene);
   Scenes::Load(Platform::isVR() ? HeadsetScenes::ksLaunchRoom : ksTouchScene);
 }
 

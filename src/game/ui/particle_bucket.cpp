@@ -66,7 +66,10 @@ void ParticleBucketController::OnCreate() {
 
 void ParticleBucketController::OnLateFrame() {
   if (auto* canvas = sceneObject().GetInParents<Canvas>()) canvas->Refit();
-  const Vec3 inFront = particleContainerRectTransform->worldCenter() - kvForward;
+  // One unit nearer along the line of sight, or a wide view would show it beside the bucket.
+  const Vec3 centre = particleContainerRectTransform->worldCenter();
+  const Vec3 sight = centre - Camera::main()->transform().position();
+  const Vec3 inFront = centre - sight / sight.z;
   FreeParticles::SetParticleDistance(inFront.z);
   FreeParticles::SetBucketParticlePosition(particleType, inFront, mbIsHoldingParticle);
   if (mbHighlighted) Attention::Pulse(*glowImage);

@@ -36,6 +36,8 @@ void UIAtom::OnStart() {
   mAtomLabels = Instantiate<UIAtomLabels>(labelsPrefab, &transform());
 }
 
+void UIAtom::setAtom(Atom& atom) { mAtom = atom; }
+
 void UIAtom::OnLateFrame() {
   mHighlighted = partUnderFinger();
   const float step = Time::deltaTime() / ANIMATION_DURATION;

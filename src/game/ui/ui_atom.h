@@ -28,7 +28,7 @@ class UIAtom : public Component {
   // Late, so that a drop in the next frame is judged by where the finger last was.
   void OnLateFrame() override;
 
-  void setAtom(Atom& atom) { mAtom = atom; }
+  void setAtom(Atom& atom);
   void SetVisible(bool visible) { mbIsVisible = visible; }
   SubatomicParticle::Types GetPickUpType() const { return partUnderFinger().type; }
   SubatomicParticle::Types highlightedParticleType() const { return mHighlighted.type; }

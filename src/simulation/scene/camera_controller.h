@@ -1,6 +1,8 @@
 // The touch edition's camera: it zooms so that the whole electron cloud fits the screen.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "foundation/prelude.h"
 
@@ -16,8 +18,19 @@ class CameraController : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  // Makes way for the interface: the view moves and widens no more than it must to keep the atom in this
+  // room. The room is in pixels from the middle of the screen, along the world's x and y; the reach is how
+  // much of it the atom needs, in its own diameters.
+  void KeepWithin(const Rect& room, float reach) { mRoom = {room, reach}; }
+
  private:
+  struct Room {
+    Rect area;
+    float reach;
+  };
+
   void zoomTo(float target);
+  void makeWay(float atomPixels, bool atOnce);
 
   Ref<Camera> mCamera;
   float mfDesiredFOV = 0;       // Degrees across the screen's shorter side.
@@ -25,6 +38,9 @@ class CameraController : public Component {
   bool mbShouldAnimateZoom = false;
   bool mbIsAnimatingZoom = false;
   float mfZoomAnimationStartTime = 0;
+  std::optional<Room> mRoom;
+  float mfShrink = 1;
+  Vec2 mvShift;  // Pixels.
   int miScreenWidthCache = 0;
   int miScreenHeightCache = 0;
 };

@@ -1,6 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/headset/game_scene.h"
+#include "content/headset/menu_scenes.h"
 #include "content/touch/touch_scene.h"
 #include "engine/core/scenes.h"
 #include "foundation/platform/platform.h"
@@ -12,6 +13,8 @@ constexpr std::string_view ksTouchScene = "Zorvane";
 }  // namespace
 
 void StartGame() {
+  Scenes::Register(std::string(HeadsetScenes::ksLaunchRoom), BuildLaunchRoom);
+  Scenes::Register(std::string(HeadsetScenes::ksTasks), BuildTasksScene);
   Scenes::Register(std::string(HeadsetScenes::ksGame), BuildHeadsetGameScene);
   Scenes::Register(std::string(ksTouchScene), BuildTouchScene);
   Scenes::Load(Platform::isVR() ? HeadsetScenes::ksLaunchRoom : ksTouchScene);

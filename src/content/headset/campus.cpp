@@ -8,7 +8,7 @@
 #include "game/headset/facility.h"
 #include "game/scene_behaviours/posing.h"
 #include "game/scene_behaviours/triggers.h"
-#include "game/ui/localised.h"
+#include "game/ui/localised_label.h"
 
 namespace Zorvane::Content {
 namespace {
@@ -52,7 +52,12 @@ float inland(Vec3 place) {
 void modelTableTop(Modeller model) {
   constexpr float r = kfTableRadius;
   const Turn outline{.steps = 64, .stretch = kfTableStretch};
-  model.Lathe({{r - 2.5f, -1.9f}, {r + 0.5f, -0.75f}, {r + 0.62f, -0.05f}, {r + 0.45f, 0.14f}, {r, 0.14f}, {r - 0.05f, -0.05f}},
+  model.Lathe({{r - 2.5f, -1.9f},
+               {r + 0.5f, -0.75f},
+               {r + 0.62f, -0.05f},
+               {r + 0.45f, 0.14f},
+               {r, 0.14f},
+               {r - 0.05f, -0.05f}},
               Paint::Lit(0x27324F), outline);
   model.Band(r + 0.12f, 0.08f, 0.155f, Paint::Glowing(0x5CC8FF), outline);
   model.Lathe({{r + 0.56f, -0.5f}, {r + 0.58f, -0.42f}}, Paint::Glowing(0x2B6FB8), outline);
@@ -60,7 +65,8 @@ void modelTableTop(Modeller model) {
 
 void modelPedestal(Modeller model, float height) {
   const Turn outline{.steps = 32, .stretch = 5};
-  model.Lathe({{4, 0}, {3.9f, 0.5f}, {2.4f, 0.9f}, {1.7f, height / 2}, {2.8f, height - 1.2f}}, Paint::Lit(0x222C48), outline);
+  model.Lathe({{4, 0}, {3.9f, 0.5f}, {2.4f, 0.9f}, {1.7f, height / 2}, {2.8f, height - 1.2f}},
+              Paint::Lit(0x222C48), outline);
   model.Band(4.2f, 0.25f, 0.05f, Paint::Glowing(0x3C9BE8), outline);
 }
 
@@ -80,8 +86,9 @@ void modelTrees(Modeller model) {
   constexpr int kiTries = 420;
   for (int i = 0; i < kiTries; ++i) {
     // Evenly scattered, and the same at every visit.
-    const Vec3 place = Vec3{Repeat(float(i) * 0.754877f, 1) - 0.5f, 0, Repeat(float(i) * 0.56984f, 1) - 0.5f} *
-                       Vec3{kfTableRadius + kfTableStretch, 0, kfTableRadius} * 2.0f;
+    const Vec3 place =
+        Vec3{Repeat(float(i) * 0.754877f, 1) - 0.5f, 0, Repeat(float(i) * 0.56984f, 1) - 0.5f} *
+        Vec3{kfTableRadius + kfTableStretch, 0, kfTableRadius} * 2.0f;
     if (!isOpenGround(place)) continue;
     const float vigour = Repeat(float(i) * 0.381966f, 1), size = Lerp(0.5f, 0.85f, vigour);
     const Paint leaves{Lerp(Color::FromHex(0x1F7A66), Color::FromHex(0x4FAE74), vigour), Paint::Finish::Lit};
@@ -89,7 +96,10 @@ void modelTrees(Modeller model) {
       model.Cylinder(place, 0.04f, 0.3f, Paint::Lit(0x5A4638), 4);
       model.Ball(place + kvUp * (0.15f + size / 3), size / 3, leaves, 8);
     } else {
-      model.At(place).Lathe({{0.36f * size, 0.08f}, {0.14f * size, 0.6f * size}, {0.25f * size, 0.55f * size}, {0, 1.2f * size}},
+      model.At(place).Lathe({{0.36f * size, 0.08f},
+                             {0.14f * size, 0.6f * size},
+                             {0.25f * size, 0.55f * size},
+                             {0, 1.2f * size}},
                             leaves, {6});
     }
   }
@@ -99,8 +109,10 @@ void modelGrounds(Modeller model) {
   model.Sheet(56, 14, kvUp * 100.0f, [](Vec2 at) {
     const float x = -std::cos(at.x * kfPi) * (kfTableRadius + kfTableStretch);
     const float beyond = std::max(std::abs(x) - kfTableStretch, 0.0f);
-    const Vec3 place{x, 0, (2 * at.y - 1) * std::sqrt(std::max(kfTableRadius * kfTableRadius - beyond * beyond, 0.0f))};
-    const Color grass = Lerp(Color::FromHex(0x0C2C36), Color::FromHex(0x18504A), PerlinNoise(0.37f * place.x, 0.37f * place.z));
+    const Vec3 place{
+        x, 0, (2 * at.y - 1) * std::sqrt(std::max(kfTableRadius * kfTableRadius - beyond * beyond, 0.0f))};
+    const Color grass = Lerp(Color::FromHex(0x0C2C36), Color::FromHex(0x18504A),
+                             PerlinNoise(0.37f * place.x, 0.37f * place.z));
     return Modeller::Spot{place, Lerp(Color::FromHex(0x0A1C33), grass, 0.3f + inland(place) / 2)};
   });
   constexpr Paint kPath = Paint::Glowing(0x3A4C70);
@@ -117,8 +129,9 @@ void modelGrounds(Modeller model) {
   model.Cylinder(kvSquare, 0.34f, 0.16f, Paint::Glowing(0x4DB6F0));
   model.At(kvLake).Sheet(32, 3, kvUp * 100.0f, [](Vec2 at) {
     const float angle = 2 * kfPi * at.x, shore = 1 + 0.12f * std::sin(3 * angle + 1);
-    return Modeller::Spot{Vec3{1.8f * std::sin(angle), 0, 1.25f * std::cos(angle)} * shore * at.y + kvUp * 0.03f,
-                          Lerp(Color::FromHex(0x123C78), Color::FromHex(0x2C7DB8), at.y * at.y)};
+    return Modeller::Spot{
+        Vec3{1.8f * std::sin(angle), 0, 1.25f * std::cos(angle)} * shore * at.y + kvUp * 0.03f,
+        Lerp(Color::FromHex(0x123C78), Color::FromHex(0x2C7DB8), at.y * at.y)};
   });
   modelTrees(model);
 }
@@ -134,7 +147,9 @@ CanvasGroup& addCaption(SceneObject& facility, const Site& site) {
   SceneObject& caption = facility.AddChild("Caption");
   const Vec3 place = facility.transform().TransformPoint({0, 0.55f, -site.captionAhead});
   const Vec2 size{site.captionWidth, site.leadsOn ? 36 : 28};
-  MakeWorldCanvas(caption, {}, size).rectTransform().setAnchoredPosition3D(facility.transform().InverseTransformPoint(place));
+  MakeWorldCanvas(caption, {}, size)
+      .rectTransform()
+      .setAnchoredPosition3D(facility.transform().InverseTransformPoint(place));
   caption.transform().setRotation({});
   const float scale = place.z * Theme::kfUnitPerMetre * 1.05f;
   caption.transform().setLocalScale(scale);
@@ -152,7 +167,8 @@ CanvasGroup& addCaption(SceneObject& facility, const Site& site) {
   AddLabel(caption, type).sceneObject().Add<LocalisedLabel>(fmt::format("Facility_{}", site.name));
 
   auto& animator = caption.Add<Animator>();
-  for (const auto& [boolean, growth] : {std::pair{"BigText", kfCaptionGrowth}, {"SmallText", -kfCaptionGrowth}}) {
+  for (const auto& [boolean, growth] :
+       {std::pair{"BigText", kfCaptionGrowth}, {"SmallText", -kfCaptionGrowth}}) {
     animator.AddSwitch(boolean, 0.3f, [&caption, scale, by = growth](float amount) {
       caption.transform().setLocalScale(scale * (1 + by * SmoothStep(amount)));
     });
@@ -203,7 +219,8 @@ Animator& addMap(SceneObject& campus) {
   return animator;
 }
 
-ParticleSystem& addStream(SceneObject& parent, Vec3 place, Color color, float perSecond, float seconds, float size) {
+ParticleSystem& addStream(SceneObject& parent, Vec3 place, Color color, float perSecond, float seconds,
+                          float size) {
   auto& stream = parent.AddChild("Stream").Add<ParticleSystem>(Material::Create("Puff"));
   stream.transform().setLocalPosition(place);
   stream.simulationSpace = ParticleSystem::Space::World;
@@ -239,11 +256,13 @@ Animator& addParticles(SceneObject& campus) {
     addComet(effects, {placeOf("Laboratory") + kvSculptureCentre, Euler(0, 0, roll) * Euler(-5, 0, 0)}, 1.15f,
              150 + roll / 2, Theme::kElectron);
   }
-  ParticleSystem& steam = addStream(effects, placeOf("Reactor") + kvCoolingTowerMouth, Theme::kSoftInk, 5, 2.6f, 1.7f);
+  ParticleSystem& steam =
+      addStream(effects, placeOf("Reactor") + kvCoolingTowerMouth, Theme::kSoftInk, 5, 2.6f, 1.7f);
   steam.shape.radius = 0.2f;
   steam.gravity = {0.22f, 0.4f, 0};
   steam.sizeOverLifetime = {0.8f, 1.5f};
-  steam.colorOverLifetime.keys = {{0, Colors::Clear}, {0.2f, Colors::White.WithAlpha(0.4f)}, {1, Colors::White.WithAlpha(0)}};
+  steam.colorOverLifetime.keys = {
+      {0, Colors::Clear}, {0.2f, Colors::White.WithAlpha(0.4f)}, {1, Colors::White.WithAlpha(0)}};
   effects.SetActive(false);
 
   auto& animator = campus.AddChild("Particle Switch").Add<Animator>();
@@ -257,7 +276,8 @@ Campus AddCampus(float floorHeight) {
   const MaterialPtr material = Material::Create("Model");
   SceneObject& pedestal = SceneObject::Create("Pedestal");
   pedestal.transform().setLocalPosition({kvTableCentre.x, floorHeight, kvTableCentre.z});
-  AddMesh(pedestal, Model([&](Modeller model) { modelPedestal(model, kvTableCentre.y - floorHeight); }), material);
+  AddMesh(pedestal, Model([&](Modeller model) { modelPedestal(model, kvTableCentre.y - floorHeight); }),
+          material);
 
   SceneObject& table = SceneObject::Create("Map Table");
   table.transform().setLocalPosition(kvTableCentre);

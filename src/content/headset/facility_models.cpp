@@ -111,7 +111,8 @@ void Reactor(Modeller model) {
   site.At(vessel).Lathe({{0.87f, 0.98f}, {0.87f, 1.12f}}, Paint::Glowing(0x62F0B4));
   offices(site, {0.1f, 0, -1.3f}, {2.0f, 0.62f, 0.8f}, 1, Paint::Lit(0x6F8FC4));
   for (int band = 0; band < 6; ++band) {
-    site.Cylinder({0.55f, 0.48f * float(band), 1.5f}, 0.13f, 0.48f, band > 2 && band % 2 == 1 ? kRed : kWhite, 10);
+    site.Cylinder({0.55f, 0.48f * float(band), 1.5f}, 0.13f, 0.48f, band > 2 && band % 2 == 1 ? kRed : kWhite,
+                  10);
   }
   site.Ball({0.55f, 2.95f, 1.5f}, 0.08f, kBeacon, 8);
 }
@@ -181,7 +182,8 @@ void SolarFarm(Modeller model) {
   const Modeller sun = site.At({0, 1.55f, 1.7f});
   constexpr Paint kSunlight = Paint::Glowing(0xFFC845);
   sun.Ball({}, 0.27f, kSunlight, 16);
-  for (int ray = 0; ray < 10; ++ray) sun.At({}, {0, 0, 36 * float(ray)}).Pane({0, 0.45f, 0}, {0.07f, 0.2f}, kSunlight);
+  for (int ray = 0; ray < 10; ++ray)
+    sun.At({}, {0, 0, 36 * float(ray)}).Pane({0, 0.45f, 0}, {0.07f, 0.2f}, kSunlight);
 }
 
 void Laboratory(Modeller model) {
@@ -191,7 +193,8 @@ void Laboratory(Modeller model) {
     const Modeller wing = site.At({side * 1.85f, 0, 0.15f}, {0, side * 14, 0});
     wing.Box({}, {1.75f, 1.25f, 1.4f}, kGlass);
     for (int slab = 0; slab < 3; ++slab) wing.Box({0, 0.6f * float(slab), 0}, {1.9f, 0.2f, 1.55f}, kWhite);
-    for (int post = -2; post <= 2; ++post) wing.Box({0.43f * float(post), 0, -0.71f}, {0.06f, 1.25f, 0.06f}, kSlate);
+    for (int post = -2; post <= 2; ++post)
+      wing.Box({0.43f * float(post), 0, -0.71f}, {0.06f, 1.25f, 0.06f}, kSlate);
     wing.Box({side * 0.25f, 1.4f, 0.1f}, {0.7f, 0.18f, 0.6f}, kSteel);
   }
   const Modeller hall = site.At(kvSculptureCentre * Vec3{1, 0, 1});
@@ -201,15 +204,15 @@ void Laboratory(Modeller model) {
   }
   hall.Cylinder({0, 1.2f, 0}, kfRotunda + 0.03f, 0.14f, kWhite, 28);
   hall.Cylinder({0, 1.9f, 0}, kfRotunda + 0.14f, 0.18f, kWhite, 28);
-  hall.Lathe({{1.15f, 2.08f}, {0.85f, 2.4f}, {0.4f, 2.58f}, {0.12f, 2.66f}, {0.03f, 3.0f}}, Paint::Lit(0xF2B23C),
-             {.smooth = true});
+  hall.Lathe({{1.15f, 2.08f}, {0.85f, 2.4f}, {0.4f, 2.58f}, {0.12f, 2.66f}, {0.03f, 3.0f}},
+             Paint::Lit(0xF2B23C), {.smooth = true});
   // The way in, with its light spilling down the steps.
   site.Box({0, 0, -1.25f}, {1.2f, 1.15f, 0.6f}, kWhite);
   site.Box({0, 1.15f, -1.3f}, {1.45f, 0.1f, 0.85f}, kWhite);
   site.Pane({0, 0.6f, -1.55f - kfProud}, {0.75f, 0.8f}, Paint::Glowing(0xFFE9B0));
   for (int step = 0; step < 3; ++step) {
-    site.Box({0, 0, -1.7f - 0.28f * float(step)}, {1.1f + 0.25f * float(step), 0.2f - 0.06f * float(step), 0.3f},
-             Paint::Lit(0xF5D79A));
+    site.Box({0, 0, -1.7f - 0.28f * float(step)},
+             {1.1f + 0.25f * float(step), 0.2f - 0.06f * float(step), 0.3f}, Paint::Lit(0xF5D79A));
   }
   atomSculpture(model.At(kvSculptureCentre));
 }

@@ -1,5 +1,5 @@
-// The buildings of the launch room's miniature campus. Each stands about the origin on a round plot of its own,
-// with its front towards -z.
+// The buildings of the launch room's miniature campus. Each stands about the origin on a round plot of its
+// own, with its front towards -z.
 #pragma once
 
 #include "content/headset/modeller.h"

@@ -45,7 +45,8 @@ void Modeller::Box(Vec3 base, Vec3 size, Paint paint) const {
     const Vec3 across{normal.y, normal.z, normal.x}, along{normal.z, normal.x, normal.y};
     const auto corner = [&](Vec3 offset) {
       Paint shaded = paint;
-      if ((normal + offset).y < 0 && paint.finish == Paint::Finish::Lit) shaded.color = paint.color * kfShadeAtTheFoot;
+      if ((normal + offset).y < 0 && paint.finish == Paint::Finish::Lit)
+        shaded.color = paint.color * kfShadeAtTheFoot;
       return addVertex(base + (normal + offset + kvUp) * size / 2.0f, normal, shaded);
     };
     const int first = corner(-across - along);
@@ -117,8 +118,8 @@ void Modeller::Sheet(int columns, int rows, Vec3 seenFrom, const std::function<S
   for (int row = 0; row <= rows; ++row) {
     for (int column = 0; column <= columns; ++column) {
       const Spot spot = spotAt(Vec2{column, row} / Vec2{columns, rows});
-      const int last =
-          addVertex(spot.position, Normalised(seenFrom - spot.position), {spot.color, Paint::Finish::Glowing});
+      const int last = addVertex(spot.position, Normalised(seenFrom - spot.position),
+                                 {spot.color, Paint::Finish::Glowing});
       if (row > 0 && column > 0) addQuad(last, last - 1, last - columns - 2, last - columns - 1);
     }
   }

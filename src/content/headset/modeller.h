@@ -55,7 +55,8 @@ class Modeller {
   void Beam(Vec3 from, Vec3 to, float thickness, Paint paint) const;
   // Upright and seen from -z.
   void Pane(Vec3 centre, Vec2 size, Paint paint) const;
-  // Points are (radius, height); going upwards makes a face that looks outwards, going inwards one that looks up.
+  // Points are (radius, height); going upwards makes a face that looks outwards, going inwards one that looks
+  // up.
   void Lathe(const std::vector<Vec2>& profile, Paint paint, const Turn& turn = {}) const;
   // Both lie about the y axis: a flat band that looks up, and a round tube.
   void Band(float radius, float width, float height, Paint paint, const Turn& turn = {}) const;

@@ -154,6 +154,7 @@ void AudioSource::setTime(float seconds) {
 
 std::vector<std::string> Audio::playingPaths() {
   std::vector<std::string> paths;
+  paths.reserve(saPlaybacks.size());
   for (const Playback& playback : saPlaybacks) paths.push_back(playback.clip->path());
   return paths;
 }

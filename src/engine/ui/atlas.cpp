@@ -27,7 +27,7 @@ void paintWaitingJobs() {
     const float* depth = depths.data();
     for (int y = corner.y; y < corner.y + size.y; ++y) {
       for (uint8_t& pixel : pixels.subspan(size_t(y) * kiSide + size_t(corner.x), size_t(size.x))) {
-        pixel = uint8_t(Clamp01(0.5f + *depth++ / (2 * kiSpread)) * 255 + 0.5f);
+        pixel = uint8_t(std::lrint(Clamp01(0.5f + *depth++ / (2 * kiSpread)) * 255));
       }
     }
   }

@@ -97,7 +97,7 @@ void paint(std::span<const Edge> edges, glm::ivec2 size, std::span<float> depths
     const auto& [from, to] = edge;
     for (int y = int(std::ceil(std::min(from.y, to.y))); float(y) < std::max(from.y, to.y); ++y) {
       const float x = Lerp(from.x, to.x, InverseLerp(from.y, to.y, float(y)));
-      crossings[size_t(y * size.x + int(std::ceil(x)))] += to.y > from.y ? 1 : -1;
+      crossings[size_t(y) * size_t(size.x) + size_t(int(std::ceil(x)))] += to.y > from.y ? 1 : -1;
     }
   }
   int winding = 0;

@@ -11,7 +11,7 @@ namespace {
 // The runtime's own xrResultToString needs an instance, which may be the very thing that failed.
 std::string nameOf(XrResult result) {
 #define ZORVANE_NAME_RESULT(name, value) \
-  if (result == name) return #name;
+  if (result == (name)) return #name;
   XR_LIST_ENUM_XrResult(ZORVANE_NAME_RESULT);
 #undef ZORVANE_NAME_RESULT
   return std::to_string(result);

@@ -1,7 +1,6 @@
 #include "game/ui/ui_manager_base.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "simulation/time/time_manager.h"
 #include "toolkit/ui/popup_controller.h"
@@ -21,9 +20,9 @@ void UIManagerBase::startShowPopup(std::string_view titleKey, std::string_view m
 }
 
 void UIManagerBase::dismissPopup() {
-  auto newestFirst = std::views::reverse(sInstance->maPopups);
-  const auto open = std::ranges::find(newestFirst, false, &Popup::isLeaving);
-  if (open != newestFirst.end()) sInstance->dismiss(open->id);
+  const std::vector<Popup>& popups = sInstance->maPopups;
+  const auto open = std::ranges::find(popups.rbegin(), popups.rend(), false, &Popup::isLeaving);
+  if (open != popups.rend()) sInstance->dismiss(open->id);
 }
 
 void UIManagerBase::dismiss(int id) {

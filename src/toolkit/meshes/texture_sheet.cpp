@@ -25,7 +25,8 @@ std::array<Vec2, 4> TextureSheet::cornersOf(int index, size_t bufferSize, size_t
     throw IndexOutOfRangeError("the buffer has no room for four corners");
   }
   const Vec2 cell = 1.0f / Vec2{miXCells, miYCells};
-  const float left = float(index % miXCells) * cell.x, top = 1 - float(index / miXCells) * cell.y;
+  const int column = index % miXCells, row = index / miXCells;
+  const float left = float(column) * cell.x, top = 1 - float(row) * cell.y;
   return {{{left, top}, {left, top - cell.y}, {left + cell.x, top}, {left + cell.x, top - cell.y}}};
 }
 

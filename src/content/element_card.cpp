@@ -1,12 +1,14 @@
 #include "content/element_card.h"
 
+#include "content/symbols.h"
 #include "content/widgets.h"
 #include "game/ui/discovery_pane.h"
 
 namespace Zorvane::Content {
 namespace {
 
-constexpr float kfInset = 10;
+constexpr float kfInset = 11;
+constexpr float kfFoot = 8;
 constexpr float kfLine = 24;
 constexpr float kfWidth = kvCardSize.x - 2 * kfInset;
 
@@ -33,7 +35,7 @@ void addValues(ElementButton& card) {
   card.chargeText = addText(face, Theme::kStrong, Anchor::UpperRight, {-kfInset, -kfInset}, {44, kfLine});
   card.symbolText = addText(face, Theme::kDisplay, Anchor::MiddleCenter, {0, 12}, {kfWidth, 68});
   card.nameText = addText(face, Theme::kStrong, Anchor::LowerCenter, {0, 30}, {kfWidth, kfLine});
-  card.massNumberText = addText(face, Theme::kBody, Anchor::LowerCenter, {0, kfInset}, {kfWidth, kfLine});
+  card.massNumberText = addText(face, Theme::kBody, Anchor::LowerCenter, {0, kfFoot}, {kfWidth, kfLine});
 }
 
 // Each caption stands where its value does.
@@ -44,7 +46,8 @@ void addCaptions(ElementButton& card) {
   card.atomicNumberTip = addText(face, Theme::kCaption, Anchor::UpperLeft, {kfInset, -kfInset}, {62, 40});
   card.atomicNumberTip->wraps = true;
   card.chargeTip = addText(face, Theme::kCaption, Anchor::UpperRight, {-kfInset, -kfInset}, {54, kfLine});
-  card.massNumberTip = addText(face, Theme::kCaption, Anchor::LowerCenter, {0, kfInset}, {kfWidth, kfLine});
+  card.massNumberTip = addText(face, Theme::kCaption, Anchor::LowerCenter, {0, kfFoot}, {kfWidth, kfLine});
+  AddIcon(face, Symbols::Atom, 48, Theme::kSoftInk.WithAlpha(0.5f)).rectTransform().setAnchoredPosition({0, -6});
 }
 
 void assembleCard(SceneObject& root) {
@@ -54,15 +57,16 @@ void assembleCard(SceneObject& root) {
   frame.cornerRadius = Theme::kfPanelRadius;
   auto& card = root.Add<ElementButton>();
   root.Add<RayButton>().pressEvent.Add([&card] { card.ButtonPressed(); });
-  constexpr float kfEdge = 2.5f;
-  Image& ground = AddImage(root, "Ground", Theme::kGround.WithAlpha(0.86f), Theme::kfPanelRadius - kfEdge);
-  Stretch(ground, Padding{kfEdge});
+  constexpr float kfEdge = 2;
+  Image& ground = AddImage(root, "Ground", Theme::kGround.WithAlpha(0.72f), Theme::kfPanelRadius - kfEdge);
+  ground.bottomTint = {1, 1, 1, 1.33f};  // The element's colour shines through at the top.
+  Stretch(ground, Padding::All(kfEdge));
 
   addValues(card);
   addCaptions(card);
   card.radioactiveImage = AddIcon(root, trefoil, 22, Colors::White);
   card.radioactiveImage->setTint(Theme::kWarning);
-  Place(card.radioactiveImage, Anchor::MiddleCenter, kvCardSize * Vec2{0.5f, -0.5f} + Vec2{-20, 20},
+  Place(card.radioactiveImage, Anchor::MiddleCenter, kvCardSize * Vec2{0.5f, -0.5f} + Vec2{-21, 20},
         {22, 22});
 }
 

@@ -44,7 +44,7 @@ RectTransform& addAdvertisement(Node sheet, Settings& settings) {
   Image& face = button.sceneObject().Require<Image>();
   face.cornerRadius = kfPanelRadius;
   face.bottomTint = {0.4f, 0.55f, 0.6f, 1};
-  button.setDefaultColor(kcNebula);
+  face.setColor(kcNebula);
   button.setHighlightedColor(kcLitNebula);
 
   settings.velmoraAdHeaderText = button.sceneObject().GetInChildren<Text>();

@@ -102,7 +102,7 @@ void makePickable(SceneObject& part) {
 UIAtom& AddAtomView(Canvas& interface) {
   SceneObject& root = SceneObject::Create("Atom View");
   auto& view = root.Add<UIAtom>();
-  view.fillColor = Color::FromHex(0x0A1128, 0.72f);
+  view.fillColor = Color::FromHex(0x0A1128, 0.64f);
   view.fillColorSelected = kPrimaryButton.WithAlpha(0.72f);
   view.labelsPrefab = {"Labels",
                        [canvas = Ref{interface}](SceneObject& labels) { assembleLabels(labels, canvas); }};

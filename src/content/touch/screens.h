@@ -12,12 +12,13 @@ namespace Zorvane::Content {
 
 inline constexpr float kfTabBarHeight = 56;
 
-// What the touch edition draws over the atom, in order. The loose particles come last, in Queue::Overlay.
+// What the touch edition draws over the atom, in order.
 namespace TouchQueue {
 inline constexpr int kiAtomViewFill = 3600;
 inline constexpr int kiAtomViewLines = 3610;
 inline constexpr int kiAtomViewLabels = 3620;
 inline constexpr int kiBuckets = 3900;
+inline constexpr int kiChargeMarkers = Queue::Overlay + 10;  // Over the loose particles.
 }  // namespace TouchQueue
 
 Template BuildScreen();

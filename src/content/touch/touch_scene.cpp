@@ -89,7 +89,9 @@ void BuildTouchScene() {
   auto& states = game.Add<StateManager>();
   states.atomPrefab = AtomTemplate();
   states.freeParticles = stage.freeParticles;
-  GiveChargeMarkers(game.Add<TutorialManager>());
+  auto& tutorial = game.Add<TutorialManager>();
+  GiveChargeMarkers(tutorial);
+  tutorial.chargePositiveMaterial->queue = tutorial.chargeNegativeMaterial->queue = TouchQueue::kiChargeMarkers;
 }
 
 }  // namespace Zorvane::Content

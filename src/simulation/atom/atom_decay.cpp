@@ -22,6 +22,8 @@ void Atom::startCountdown(Period period) {
   mfTimeUntilDecay = mfTotalDecayTime;
   Log::Info("Decay time: {}", mfTotalDecayTime);
 
+  // The atom on the description screen is only for show; the player has not created it.
+  if (!GameFlow::current().isBuilding()) return;
   if (Preferences::GetInt(Preferences::Names::UnstableElementsCreated) == 0) {
     playOneShot("Audio/Game/unstable");
     GameFlow::current().ShowPopup("Unstable Isotopes", "You've created an unstable isotope!", "OK");

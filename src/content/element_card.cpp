@@ -47,7 +47,9 @@ void addCaptions(ElementButton& card) {
   card.atomicNumberTip->wraps = true;
   card.chargeTip = addText(face, Theme::kCaption, Anchor::UpperRight, {-kfInset, -kfInset}, {54, kfLine});
   card.massNumberTip = addText(face, Theme::kCaption, Anchor::LowerCenter, {0, kfFoot}, {kfWidth, kfLine});
-  AddIcon(face, Symbols::Atom, 48, Theme::kSoftInk.WithAlpha(0.5f)).rectTransform().setAnchoredPosition({0, -6});
+  AddIcon(face, Symbols::Atom, 48, Theme::kSoftInk.WithAlpha(0.5f))
+      .rectTransform()
+      .setAnchoredPosition({0, -6});
 }
 
 void assembleCard(SceneObject& root) {
@@ -64,10 +66,10 @@ void assembleCard(SceneObject& root) {
 
   addValues(card);
   addCaptions(card);
-  card.radioactiveImage = AddIcon(root, trefoil, 22, Colors::White);
+  card.radioactiveImage = AddIcon(root, trefoil, 19, Colors::White);
   card.radioactiveImage->setTint(Theme::kWarning);
-  Place(card.radioactiveImage, Anchor::MiddleCenter, kvCardSize * Vec2{0.5f, -0.5f} + Vec2{-21, 20},
-        {22, 22});
+  Place(card.radioactiveImage, Anchor::MiddleCenter, kvCardSize * Vec2{0.5f, -0.5f} + Vec2{-20, 18},
+        {19, 19});
 }
 
 }  // namespace

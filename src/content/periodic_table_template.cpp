@@ -12,8 +12,8 @@ using namespace Theme;
 // The table scales its cells, so these are proportions.
 constexpr float kfCellSide = 48;
 constexpr float kfCellEdge = 1.6f;
-constexpr Type kSymbol{26, FontStyle::SemiBold, kInk};
-constexpr Type kFigure{8, FontStyle::Regular, kInk};
+constexpr Type kSymbol{24, FontStyle::SemiBold, kInk};
+constexpr Type kFigure{7, FontStyle::Regular, kInk};
 
 constexpr float kfTitleHeight = 36;
 constexpr Vec2 kvKeySize{184, 28};
@@ -27,16 +27,18 @@ void assembleCell(SceneObject& root) {
   face.cornerRadius = kfCellRadius + kfCellEdge;
   Image& ground = AddImage(root, "Ground", kSolidGlass.WithAlpha(0.86f), kfCellRadius);
   ground.bottomTint = kGlassShade;
+  ground.borderWidth = kfHairline;
+  ground.borderColor = kHairline.WithAlpha(0.12f);
   Stretch(ground, Padding::All(kfCellEdge));
 
   auto& cell = root.Add<PeriodicTableButton>();
   cell.label = AddLabel(root, kSymbol);
   cell.label->wraps = false;
-  Stretch(cell.label, Padding::All(3));
+  Stretch(cell.label, {3, 3, 2, 4});
   cell.atomicNumber = AddLabel(root, kFigure, {}, Anchor::UpperLeft);
   Stretch(cell.atomicNumber, {5, 5, 3, 3});
   cell.mass = AddLabel(root, kFigure, {}, Anchor::LowerCenter);
-  Stretch(cell.mass, Padding::All(2));
+  Stretch(cell.mass, Padding::All(2.5f));
 
   cell.highlight = AddImage(root, "Highlight", Colors::White.WithAlpha(0.14f), face.cornerRadius);
   cell.highlight->borderWidth = kfCellEdge;

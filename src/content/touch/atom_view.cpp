@@ -9,6 +9,9 @@ namespace {
 
 using namespace Theme;
 
+constexpr Type kName{UIAtomLabels::FONT_SIZE_MIN, FontStyle::SemiBold, Colors::Clear};
+constexpr Type kCount{UIAtomLabels::FONT_SIZE_MIN, FontStyle::Bold, Colors::Clear};
+
 // The labels count in the scene's units, so they shrink as the camera draws back; this stops them at a size
 // that can be read.
 class KeepLegible : public Component {
@@ -16,17 +19,22 @@ class KeepLegible : public Component {
   explicit KeepLegible(Ref<Canvas> interface) : mInterface(interface) {}
 
   void OnLateFrame() override {
-    constexpr float kfUnitsPerPoint = 0.018f;
+    constexpr float kfUnitsPerPoint = 0.017f;
     const Camera& camera = *Camera::main();
     const float pixelsPerUnit = camera.focalLength() / -camera.transform().position().z;
-    for (const Ref<Text>& label : labels) {
-      const float least =
-          (kCaption.size + 0.5f) * mInterface->pixelsPerUnit() / pixelsPerUnit / label->fontSize;
-      label->transform().setLocalScale(std::max(kfUnitsPerPoint, least));
+    const float leastSize = (kCaption.size + 0.5f) * mInterface->pixelsPerUnit() / pixelsPerUnit;
+    for (const auto& [text, plate] : labels) {
+      (plate ? plate->transform() : text->transform())
+          .setLocalScale(std::max(kfUnitsPerPoint, leastSize / text->fontSize));
+      if (plate) plate->setAlpha(0.9f * Clamp01(text->color().a / UIAtom::OUTLINE_ALPHA));
     }
   }
 
-  std::vector<Ref<Text>> labels;
+  struct Label {
+    Ref<Text> text;
+    Ref<Image> plate;  // Optional; it holds the text, and fades with it.
+  };
+  std::vector<Label> labels;
 
  private:
   Ref<Canvas> mInterface;
@@ -57,28 +65,38 @@ void assembleLabels(SceneObject& root, Ref<Canvas> interface) {
   const auto addPoint = [&](std::string name) -> RectTransform& {
     return Place(root.AddChild(std::move(name)), Anchor::MiddleCenter, {}, {});
   };
-  // A little way to one side of its parent's point.
-  const auto addLabel = [&](Node point, Side side, FontStyle style) -> Text& {
+  // Both stand a little way to one side of a point.
+  const auto addCount = [&](Node point, Side side) -> Text& {
     const bool toLeft = side == Side::Left;
-    Text& label = AddLabel(point, {UIAtomLabels::FONT_SIZE_MIN, style, Colors::Clear}, {},
-                           toLeft ? Anchor::MiddleRight : Anchor::MiddleLeft);
-    Place(label, Anchor::MiddleCenter, {}, {500, 80}).setPivot({toLeft ? 1.03f : -0.03f, 0.5f});
-    legible.labels.emplace_back(label);
-    return label;
+    Text& text = AddLabel(point, kCount, {}, toLeft ? Anchor::MiddleRight : Anchor::MiddleLeft);
+    Place(text, Anchor::MiddleCenter, {}, {200, 80}).setPivot({toLeft ? 1.07f : -0.07f, 0.5f});
+    legible.labels.push_back({text, nullptr});
+    return text;
+  };
+  // On a plate, since the bands' outlines run behind it.
+  const auto addName = [&](Node point, Side side) -> Text& {
+    Image& plate = AddImage(point, "Plate", kGround.WithAlpha(0), Image::kfFullyRound);
+    Place(plate, Anchor::MiddleCenter, {}, {}).setPivot({side == Side::Left ? 1.01f : -0.01f, 0.5f});
+    MakeRow(plate).padding = {12, 12, 2, 2};
+    FitHeight(plate).fitsWidth = true;
+    Text& text = AddLabel(plate, kName);
+    text.wraps = false;
+    legible.labels.push_back({text, plate});
+    return text;
   };
 
   // The names stand outside the nucleus, and the counts within their halves.
   labels.protonsPanel = addPoint("Protons");
-  labels.protonsLabel = addLabel(labels.protonsPanel, Side::Left, FontStyle::SemiBold);
-  labels.protonsCountLabel = addLabel(labels.protonsPanel, Side::Right, FontStyle::Bold);
+  labels.protonsLabel = addName(labels.protonsPanel, Side::Left);
+  labels.protonsCountLabel = addCount(labels.protonsPanel, Side::Right);
   labels.neutronPanel = addPoint("Neutrons");
-  labels.neutronsLabel = addLabel(labels.neutronPanel, Side::Right, FontStyle::SemiBold);
-  labels.neutronsCountLabel = addLabel(labels.neutronPanel, Side::Left, FontStyle::Bold);
+  labels.neutronsLabel = addName(labels.neutronPanel, Side::Right);
+  labels.neutronsCountLabel = addCount(labels.neutronPanel, Side::Left);
 
   labels.electronShellsTransform = addPoint("Shells");
-  labels.electronShellsLabel = addLabel(labels.electronShellsTransform, Side::Left, FontStyle::SemiBold);
+  labels.electronShellsLabel = addName(labels.electronShellsTransform, Side::Left);
   for (Ref<Text>& count : labels.electronsCountLabel) {
-    count = addLabel(labels.electronShellsTransform, Side::Right, FontStyle::Bold);
+    count = addCount(labels.electronShellsTransform, Side::Right);
   }
   SceneObject& rule = labels.electronShellsTransform->sceneObject().AddChild("Rule");
   AddMesh(rule, upright(), overAtom("Line", TouchQueue::kiAtomViewLines));
@@ -110,6 +128,7 @@ UIAtom& AddAtomView(Canvas& interface) {
   const MaterialPtr fill = overAtom("Fill", TouchQueue::kiAtomViewFill);
   const MaterialPtr line = overAtom("Line", TouchQueue::kiAtomViewLines);
   line->SetColor("diffuseColor", Colors::White);
+  line->SetFloat("lineWidth", 0.002f);
 
   SceneObject& nucleus = root.AddChild("Nucleus View");
   makePickable(nucleus);

@@ -68,10 +68,11 @@ struct Pieces {
     Place(facts, Anchor::LowerLeft, edge, kvFactsSize);
     Place(story, Anchor::UpperRight, -edge, {kfStoryWidth, height - kfTouchTarget - kfGap});
     Place(button, Anchor::LowerRight, {-edge.x, edge.y}, {kfStoryWidth, kfTouchTarget});
-    // Over the columns if there is room for that, and else between them.
+    // It wraps between the columns unless there is room above them.
     const float top = std::max(kfGap, (edge.y - kfTitleHeight) / 2);
-    const float shift = edge.y > kfTitleHeight ? 0 : (kvFactsSize.x - kfStoryWidth) / 2;
-    Place(title, Anchor::UpperCenter, {shift, -top}, {middle - kfMargin, kfTitleHeight});
+    const float titleWidth = edge.y > kfTitleHeight ? 2 * middle : middle - kfMargin;
+    Place(title, Anchor::UpperCenter, {(kvFactsSize.x - kfStoryWidth) / 2, -top},
+          {titleWidth, kfTitleHeight});
     return {edge.x + kvFactsSize.x, edge.x + kfStoryWidth, top + kfTitleHeight, 0};
   }
 

@@ -11,11 +11,13 @@ using namespace Theme;
 constexpr float kfWidestTab = 160;
 
 Image& addArrow(Node tab) {
-  // The tab swings its arrow through 80 units, more than a phone has to spare.
+  // The tab swings its arrow up and down through 80 units. Turned and scaled, it nudges at the icon from the
+  // side, and stays off whatever is above the bar.
   constexpr float kfScale = 0.2f;
-  RectTransform& swing = Place(tab->AddChild("Swing"), Anchor::UpperCenter, {0, 20}, {});
+  RectTransform& swing = Place(tab->AddChild("Swing"), Anchor::UpperCenter, {-36, -19}, {});
+  swing.transform().setLocalRotation(AngleAxis(90, kvForward));
   swing.transform().setLocalScale(kfScale);
-  return AddIcon(swing, Symbols::ArrowDown, 30 / kfScale, kWarning);
+  return AddIcon(swing, Symbols::ArrowDown, 24 / kfScale, kWarning);
 }
 
 void addTab(TabBar& bar, std::string name, StateTypes state, std::string_view labelKey, Icon icon) {
@@ -23,7 +25,7 @@ void addTab(TabBar& bar, std::string name, StateTypes state, std::string_view la
   MakeTouchArea(object);
   auto& tab = object.Add<TabBarButton>();
   tab.stateType = state;
-  tab.highlightGlow = AddGlow(object, kWarning.WithAlpha(0.12f), kfGap);
+  tab.highlightGlow = AddGlow(object, kPrimaryButton.WithAlpha(0.18f), kfGap);
   tab.highlightArrow = addArrow(object);
   tab.setHighlighted(false);
   tab.text = AddLabel(object, {kCaption.size, FontStyle::SemiBold, kInk}, labelKey);

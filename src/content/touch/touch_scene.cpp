@@ -91,7 +91,8 @@ void BuildTouchScene() {
   states.freeParticles = stage.freeParticles;
   auto& tutorial = game.Add<TutorialManager>();
   GiveChargeMarkers(tutorial);
-  tutorial.chargePositiveMaterial->queue = tutorial.chargeNegativeMaterial->queue = TouchQueue::kiChargeMarkers;
+  tutorial.chargePositiveMaterial->queue = tutorial.chargeNegativeMaterial->queue =
+      TouchQueue::kiChargeMarkers;
 }
 
 }  // namespace Zorvane::Content

@@ -3,7 +3,8 @@
 #include "content/touch/screens.h"
 #include "engine/host/screen.h"
 #include "game/states/state_manager.h"
-#include "simulation/particles/subatomic_particle.h"
+#include "simulation/atom/atom.h"
+#include "simulation/rendering/electron_renderable.h"
 #include "toolkit/ui/screen_rotation_manager.h"
 
 namespace Zorvane::Content {
@@ -14,9 +15,16 @@ constexpr float kfRoomiestSide = 600;
 constexpr float kfLargestInterface = 2;
 constexpr float kfLooseNucleonSize = 26;  // In the interface's units.
 
-// In diameters of the outermost orbit: hydrogen's flat view reaches furthest, and electrons glow.
-constexpr float kfFlatViewReach = 1.35f;
 constexpr float kfGlowReach = 1.12f;
+
+// In diameters of the outermost orbit. While it is being built, its flat view must fit too.
+float reachOfAtom() {
+  const Ref<Atom> atom = StateManager::currentAtom();
+  if (!atom || StateManager::state() != StateTypes::Build) return kfGlowReach;
+  const int shells = std::max(1, atom->occupiedElectronShells());
+  const float orbit = ElectronRenderable::GetRadius(shells - 1, shells);
+  return std::max(kfGlowReach, (orbit + ElectronRenderable::GetRadius(shells, shells)) / 2 / orbit);
+}
 
 }  // namespace
 
@@ -38,8 +46,7 @@ void ViewFitting::keepAtomClear() {
   const Vec2 half = ScreenRotationManager::screenSize() / 2.0f;
   const Rect room{-half + (Vec2{taken.left, taken.bottom + kfTabBarHeight} + Theme::kfGap) * pixels,
                   half - (Vec2{taken.right, taken.top} + Theme::kfGap) * pixels};
-  cameraController->KeepWithin(room,
-                               StateManager::state() == StateTypes::Build ? kfFlatViewReach : kfGlowReach);
+  cameraController->KeepWithin(room, reachOfAtom());
 }
 
 // They are drawn at the buckets' depth, so that follows the zoom.

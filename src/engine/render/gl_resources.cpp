@@ -94,7 +94,8 @@ Program::Program(const Shader& shader) {
     if (uniform.location >= 0) uniforms.push_back(std::move(uniform));
   }
   // Samplers go last, since each also fills its bias.
-  std::stable_partition(uniforms.begin(), uniforms.end(), [](const Uniform& u) { return u.type != GL_SAMPLER_2D; });
+  std::stable_partition(uniforms.begin(), uniforms.end(),
+                        [](const Uniform& u) { return u.type != GL_SAMPLER_2D; });
 }
 
 void MeshBuffers::Upload(const Mesh& mesh) {

@@ -2,7 +2,7 @@
 #pragma blend alpha
 #pragma depth off
 #pragma cull off
-#pragma queue 2990
+#pragma queue 3001
 #pragma property _Plus 0
 #include "Billboard.glsl"
 

@@ -5,7 +5,11 @@
 #include "Billboard.glsl"
 
 #ifdef VERTEX
-void main() { spread(1.0); }
+#ifndef LEAST_RADIUS
+#define LEAST_RADIUS 0.0
+#endif
+
+void main() { spread(1.0, LEAST_RADIUS); }
 #else
 void main() {
   float squared = dot(vCorner, vCorner);

@@ -11,8 +11,8 @@ varying float vSide;
 void main() {
   vec3 point = worldPosition();
   vec3 across = normalize(cross(aModel[2].xyz, uEye.xyz - aModel[3].xyz) + vec3(1e-6, 0.0, 0.0));
-  float halfWidth = max(0.0013, 1.3 * uViewport.z * distance(point, uEye.xyz));
-  vColor = vec4(_Color.rgb, _Color.a * (1.0 - 0.6 * aPosition.z));
+  float halfWidth = max(0.0014, 1.9 * uViewport.z * distance(point, uEye.xyz));
+  vColor = vec4(_Color.rgb, _Color.a * (1.0 - 0.4 * aPosition.z));
   vSide = aUv.x;
   gl_Position = toClip(point + across * aUv.x * halfWidth);
 }

@@ -101,10 +101,11 @@ AtomStage BuildTouchStage() {
 AtomStage BuildHeadsetStage() {
   SceneObject& rig = SceneObject::Create("Camera Rig");
   rig.transform().setLocalPosition(kvHeadsetRigPosition);
-  rig.Add<CameraControllerVR>();
+  // Nearly as far as the cloud reaches, so that some of each kind are always in view.
+  rig.Add<CameraControllerVR>().fogStartDistance = 100;
   auto& camera = rig.AddChild("Main Camera").Add<Camera>();
 
-  addSharedStage(ElectronMaterial("Electron"));
+  addSharedStage(ElectronMaterial("CloudElectron"));
   AddShellRings();
   addHeadsetSelection();
   auto& cloud = SceneObject::Create("Free Particles").Add<FreeParticlesVR>();

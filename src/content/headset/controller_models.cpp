@@ -15,7 +15,7 @@ constexpr Color kLight = Theme::kAccent.WithAlpha(0);
 // Adds a closed surface, given as a point for each pair of angles: round the y axis, and round its section.
 template <class Surface>
 void addSurface(MeshData& mesh, Vec3 centre, float tilt, Color color, float sectionSweep, Surface surface) {
-  constexpr int kiAround = 20, kiSection = 10;
+  constexpr int kiAround = 24, kiSection = 12;
   const int first = int(mesh.vertices.size());
   for (int row = 0; row <= kiSection; ++row) {
     for (int i = 0; i < kiAround; ++i) {
@@ -29,12 +29,12 @@ void addSurface(MeshData& mesh, Vec3 centre, float tilt, Color color, float sect
   }
 }
 
-// Between a ball and a rounded box. `tilt` dips its front, in degrees.
-void addPebble(MeshData& mesh, Vec3 centre, Vec3 radii, float tilt, Color color) {
-  const auto squared = [](float x) { return std::copysign(std::pow(std::abs(x), 0.75f), x); };
+// A ball at a `roundness` of 1, and more and more a box below it. `tilt` dips its front, in degrees.
+void addPebble(MeshData& mesh, Vec3 centre, Vec3 radii, float tilt, Color color, float roundness = 1) {
+  const auto boxy = [&](float x) { return std::copysign(std::pow(std::abs(x), roundness), x); };
   addSurface(mesh, centre, tilt, color, kfPi, [&](float around, float down) {
-    const float width = squared(std::abs(std::sin(down)));
-    return radii * Vec3{width * std::cos(around), squared(std::cos(down)), width * std::sin(around)};
+    const float width = boxy(std::abs(std::sin(down)));
+    return radii * Vec3{width * boxy(std::cos(around)), boxy(std::cos(down)), width * boxy(std::sin(around))};
   });
 }
 
@@ -57,20 +57,19 @@ Template model(std::string name, MeshData mesh) {
 
 Template RemoteModel() {
   MeshData mesh;
-  addPebble(mesh, {0, 0, -21}, {19, 9, 22}, 0, kPaleShell);
-  addPebble(mesh, {0, -6, -56}, {15, 10, 48}, -10, kPaleShell);
-  addPebble(mesh, {0, -12, -20}, {7, 9, 7}, 0, kFace);  // The trigger.
-  addPebble(mesh, {0, 8, -21}, {14, 2, 14}, 0, kFace);  // The touch pad.
-  addHoop(mesh, {0, 8.5f, -21}, 14.5f, {0.8f, 0.8f}, 0, kLight);
-  addPebble(mesh, {0, 4.5f, -51}, {4.5f, 2, 4.5f}, -10, kFace);
-  addPebble(mesh, {0, 2, -65}, {4.5f, 2, 4.5f}, -10, kFace);
+  addPebble(mesh, {0, -2, -42}, {20, 7, 44}, 0, kShell, 0.4f);
+  addPebble(mesh, {0, -11, -18}, {7, 8, 6}, 0, kPaleShell, 0.6f);  // The trigger.
+  addPebble(mesh, {0, 5, -20}, {14, 1.5f, 14}, 0, kFace);          // The touch pad.
+  addHoop(mesh, {0, 5.5f, -20}, 14.5f, {1, 1}, 0, kLight);
+  addPebble(mesh, {0, 5, -50}, {5, 2, 5}, 0, kPaleShell);
+  addPebble(mesh, {0, 5, -66}, {5, 2, 5}, 0, kPaleShell);
   return model("Remote", std::move(mesh));
 }
 
 Template HandControllerModel() {
   MeshData mesh;
-  addPebble(mesh, {0, -3, -27}, {22, 10, 25}, 0, kShell);
-  addPebble(mesh, {0, -23, -58}, {14, 14, 42}, -32, kShell);
+  addPebble(mesh, {0, -3, -27}, {22, 9, 25}, 0, kShell, 0.75f);
+  addPebble(mesh, {0, -21, -52}, {14, 12, 31}, -36, kShell, 0.5f);
   addPebble(mesh, {0, -15, -15}, {7, 9, 7}, 0, kPaleShell);  // The trigger.
   addPebble(mesh, {0, 5.5f, -27}, {18, 2.5f, 21}, 0, kFace);
   addPebble(mesh, {-6, 10, -22}, {2.5f, 5, 2.5f}, 0, kShell);  // The thumbstick.

@@ -18,13 +18,13 @@ namespace {
 
 constexpr float kfPopupDistance = 18;
 constexpr float kfScreenDistance = 30;
-constexpr Vec3 kvPaneFromEye{-15.5f, 8.6f, 23};
-constexpr float kfPaneYaw = -14;
+constexpr Vec3 kvPaneFromEye{-16.5f, 8.8f, 23};
+constexpr float kfPaneYaw = -7;
 
 // It stands beyond the cloud, and so low that the nucleus is seen through the gap in the table's top rows.
-constexpr float kfWallRadius = 110;
-constexpr float kfWallSpan = 63;
-constexpr float kfWallDrop = 19;
+constexpr float kfWallRadius = 140;
+constexpr float kfWallSpan = 66;
+constexpr float kfWallDrop = 25;
 
 void addInterface() {
   UIManagerVR& manager = AddHeadsetInterface(kvHeadsetRigPosition, kfPopupDistance, kfScreenDistance);

@@ -2,6 +2,7 @@
 
 #include "content/element_card.h"
 #include "content/widgets.h"
+#include "game/states/state_manager.h"
 #include "game/tutorial/tutorial_panel_controller.h"
 #include "game/ui/element_description_controller.h"
 
@@ -16,9 +17,21 @@ constexpr float kfProseSpacing = 1.15f;
 constexpr float kfPadding = 3 * Theme::kfGap;
 
 constexpr float kfAtomRoom = 215;  // From the middle; the largest atom just fits.
-constexpr float kfSideWidth = 310;
+constexpr Vec2 kvSideSize{320, 432};
 constexpr float kfTitleHeight = 268;
-constexpr Vec2 kvTutorialSize{340, 330};
+constexpr Vec2 kvTutorialSize{350, 310};
+
+// Keeps the wall's lettering from showing between the words of a screen.
+class WallCover : public Component {
+ public:
+  void OnEnable() override { showWall(false); }
+  void OnDisable() override { showWall(true); }
+
+ private:
+  static void showWall(bool shown) {
+    if (StateManager::ptoe) StateManager::ptoe->sceneObject().SetActive(shown);
+  }
+};
 
 Image& addSolidPanel(Node parent, std::string name) {
   Image& panel = AddPanel(parent, std::move(name));
@@ -30,8 +43,7 @@ Image& addSolidPanel(Node parent, std::string name) {
 // `side` is -1 for the left of the atom and 1 for its right.
 Image& addSidePanel(Node screen, std::string name, float side) {
   Image& panel = addSolidPanel(screen, std::move(name));
-  Place(panel, Anchor::MiddleCenter, {side * (kfAtomRoom + kfSideWidth / 2), 0}, {kfSideWidth, 0});
-  FitHeight(panel);
+  Place(panel, Anchor::MiddleCenter, {side * (kfAtomRoom + kvSideSize.x / 2), 0}, kvSideSize);
   return panel;
 }
 
@@ -43,6 +55,7 @@ Text& addProse(Node panel) {
 
 void addFact(Node panel, Ref<Text>& heading, Ref<Text>& value) {
   VerticalLayoutGroup& fact = AddColumn(panel, 0);
+  Flexible(fact, 1);
   heading = AddLabel(fact, kFactName, {}, Anchor::MiddleLeft);
   value = AddLabel(fact, kFact, {}, Anchor::MiddleLeft);
 }
@@ -50,21 +63,27 @@ void addFact(Node panel, Ref<Text>& heading, Ref<Text>& value) {
 void assembleDescription(SceneObject& root) {
   Stretch(root);
   auto& screen = root.Add<ElementDescriptionController>();
+  root.Add<WallCover>();
   AddTransitions(root, Transitions::Types::Fade);
   screen.titleText = AddLabel(root, Theme::kTitle);
   Place(screen.titleText, Anchor::MiddleCenter, {0, kfTitleHeight}, {700, 48});
 
-  Image& story = addSidePanel(root, "Story", -1);
-  screen.elementPaneTransform = AddRect(story, "Card Place");
+  Image& story = addSidePanel(root, "Story", 1);
+  screen.descriptionText = addProse(story);
+  screen.descriptionText->fontSize = 20;
+  screen.descriptionText->alignment = Anchor::MiddleLeft;
+  Stretch(screen.descriptionText, Padding::All(kfPadding));
+  Unlisted(screen.descriptionText);
+
+  Image& facts = addSidePanel(root, "Facts", -1);
+  screen.elementPaneTransform = AddRect(facts, "Card Place");
   Sized(screen.elementPaneTransform, -1, kvCardSize.y);
   screen.elementButtonPrefab = ElementCard();
-  screen.descriptionText = addProse(story);
-
-  Image& facts = addSidePanel(root, "Facts", 1);
   addFact(facts, screen.categoryHeadingText, screen.categoryDataText);
   addFact(facts, screen.electronShellsHeadingText, screen.electronShellsDataText);
-  addFact(facts, screen.meltingPointHeadingText, screen.meltingPointDataText);
-  addFact(facts, screen.boilingPointHeadingText, screen.boilingPointDataText);
+  HorizontalLayoutGroup& points = AddRow(facts);
+  addFact(points, screen.meltingPointHeadingText, screen.meltingPointDataText);
+  addFact(points, screen.boilingPointHeadingText, screen.boilingPointDataText);
   addFact(facts, screen.roomTemperatureStateHeadingText, screen.roomTemperatureStateDataText);
 
   RayButton& ok = AddRayButton(root, "OKButton", {}, ElementDescriptionController::OKButtonClicked);
@@ -75,7 +94,7 @@ void assembleDescription(SceneObject& root) {
 }
 
 void assembleTutorialPanel(SceneObject& root) {
-  Place(root, Anchor::MiddleCenter, {0, -200}, kvTutorialSize);
+  Place(root, Anchor::MiddleCenter, {60, -225}, kvTutorialSize);
   auto& tutorial = root.Add<TutorialPanelController>();
   AddTransitions(root, Transitions::Types::Fade);
 

@@ -63,7 +63,7 @@ void EquipPointer(HeadsetPointer& pointer) {
   pointer.gazeMarkPrefab = {"Gaze Mark", assembleGazeMark};
 
   SceneObject& spot = SceneObject::Create("Hit Spot");
-  makeSpot(spot, 1.4f, 0.68f);
+  makeSpot(spot, 1.7f, 0.76f);
   spot.SetActive(false);
   pointer.selectionRayHitSpot = spot;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/transform.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace Engine {
@@ -14,9 +15,17 @@ constexpr float kfPhoneDpi = 160, kfTabletDpi = 96;
 
 constexpr float kfHeadsetFieldOfView = 64;
 constexpr float kfSteepestPitch = 85;
-// Near the eye, so that the hand's ray and the eye's agree at every depth, yet in view.
-constexpr Vec3 kvHandFromHead{0.13f, -0.13f, 0.34f};
-constexpr float kfAimDistance = 30;
+// In view, yet clear of what the player looks at.
+constexpr Vec3 kvHandFromHead{0.26f, -0.165f, 0.36f};
+constexpr float kfNearestAim = 2;
+constexpr float kfOpenAim = 32;
+
+// How far along the line of sight the hand's ray should meet it: at whatever solid thing is seen there.
+float aimDistance(Vec3 sight) {
+  const Ref<Camera> eye = Camera::main();
+  const auto hit = eye ? Physics::Raycast({eye->transform().position(), sight}) : std::nullopt;
+  return hit ? std::max(hit->distance, kfNearestAim) : kfOpenAim;
+}
 
 }  // namespace
 
@@ -161,7 +170,7 @@ Pose SimulatedHardware::aimingHand(Quat head) const {
   const Vec2 offset = PictureToScreen(mPointer.pixel) - Vec2{mvPictureSize} / 2.0f;
   const Vec3 sight = head * Normalised(Vec3{offset, focalLength});
   const Vec3 position = head * kvHandFromHead;
-  return {position, LookRotation(sight * kfAimDistance - position)};
+  return {position, LookRotation(sight * aimDistance(sight) - position)};
 }
 
 }  // namespace Engine

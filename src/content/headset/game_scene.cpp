@@ -6,8 +6,11 @@
 #include "content/headset/game_screens.h"
 #include "content/headset/guide_shapes.h"
 #include "content/headset/kit.h"
+#include "content/headset/radial_menu_template.h"
 #include "content/headset/wall.h"
+#include "content/periodic_table_template.h"
 #include "content/services.h"
+#include "content/settings_template.h"
 #include "content/widgets.h"
 #include "game/headset/vr_input_manager.h"
 #include "game/states/state_manager.h"
@@ -19,24 +22,42 @@ namespace {
 constexpr float kfPopupDistance = 18;
 constexpr float kfScreenDistance = 30;
 constexpr Vec3 kvPaneFromEye{-16.5f, 8.8f, 23};
-constexpr float kfPaneYaw = -7;
+constexpr float kfPaneYaw = -11;
+constexpr float kfPaneScale = 1.1f * kvPaneFromEye.z * Theme::kfUnitPerMetre;
 
 // It stands beyond the cloud, and so low that the nucleus is seen through the gap in the table's top rows.
 constexpr float kfWallRadius = 140;
 constexpr float kfWallSpan = 66;
 constexpr float kfWallDrop = 25;
 
+// Takes the wall away behind the other states' screens, or its lettering would show between their words.
+class WallCurtain : public Component {
+ public:
+  void OnLateFrame() override {
+    const bool isBuilding =
+        StateManager::state() == StateTypes::Build || StateManager::state() == StateTypes::None;
+    if (std::exchange(mbWasBuilding, isBuilding) != isBuilding)
+      StateManager::ptoe->sceneObject().SetActive(isBuilding);
+  }
+
+ private:
+  bool mbWasBuilding = true;
+};
+
 void addInterface() {
   UIManagerVR& manager = AddHeadsetInterface(kvHeadsetRigPosition, kfPopupDistance, kfScreenDistance);
   Canvas& pane = MakeWorldCanvas(manager.sceneObject().AddChild("Pane Canvas"), kvPaneFromEye, kvCardSize);
   pane.transform().setLocalRotation(Euler(0, kfPaneYaw, 0));
-  pane.transform().setLocalScale(kvPaneFromEye.z * Theme::kfUnitPerMetre);
+  pane.transform().setLocalScale(kfPaneScale);
   pane.depthTested = false;
   pane.sortingOrder = 5;
   manager.discoveryPaneCanvasTransform = pane.transform();
 
   manager.discoveryPanePrefab = DiscoveryPaneTemplate();
   manager.elementDescriptionPrefab = HeadsetDescription();
+  manager.periodicTablePrefab = PeriodicTableTemplate();
+  manager.settingsPrefab = SettingsTemplate();
+  manager.radialMenuPrefab = RadialMenuTemplate();
   manager.tutorialPanelPrefab = HeadsetTutorialPanel();
 }
 
@@ -44,6 +65,7 @@ void addStateMachine(const AtomStage& stage) {
   auto& states = SceneObject::Create("State Manager").Add<StateManager>();
   states.atomPrefab = AtomTemplate();
   states.freeParticles = stage.freeParticles;
+  states.sceneObject().Add<WallCurtain>();
   states.PToEglow = AddWallGlow();
 }
 

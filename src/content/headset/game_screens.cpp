@@ -2,7 +2,6 @@
 
 #include "content/element_card.h"
 #include "content/widgets.h"
-#include "game/states/state_manager.h"
 #include "game/tutorial/tutorial_panel_controller.h"
 #include "game/ui/element_description_controller.h"
 
@@ -19,19 +18,7 @@ constexpr float kfPadding = 3 * Theme::kfGap;
 constexpr float kfAtomRoom = 215;  // From the middle; the largest atom just fits.
 constexpr Vec2 kvSideSize{320, 432};
 constexpr float kfTitleHeight = 268;
-constexpr Vec2 kvTutorialSize{350, 310};
-
-// Keeps the wall's lettering from showing between the words of a screen.
-class WallCover : public Component {
- public:
-  void OnEnable() override { showWall(false); }
-  void OnDisable() override { showWall(true); }
-
- private:
-  static void showWall(bool shown) {
-    if (StateManager::ptoe) StateManager::ptoe->sceneObject().SetActive(shown);
-  }
-};
+constexpr Vec2 kvTutorialSize{330, 310};
 
 Image& addSolidPanel(Node parent, std::string name) {
   Image& panel = AddPanel(parent, std::move(name));
@@ -63,7 +50,6 @@ void addFact(Node panel, Ref<Text>& heading, Ref<Text>& value) {
 void assembleDescription(SceneObject& root) {
   Stretch(root);
   auto& screen = root.Add<ElementDescriptionController>();
-  root.Add<WallCover>();
   AddTransitions(root, Transitions::Types::Fade);
   screen.titleText = AddLabel(root, Theme::kTitle);
   Place(screen.titleText, Anchor::MiddleCenter, {0, kfTitleHeight}, {700, 48});
@@ -94,7 +80,7 @@ void assembleDescription(SceneObject& root) {
 }
 
 void assembleTutorialPanel(SceneObject& root) {
-  Place(root, Anchor::MiddleCenter, {60, -225}, kvTutorialSize);
+  Place(root, Anchor::MiddleCenter, {55, -205}, kvTutorialSize);
   auto& tutorial = root.Add<TutorialPanelController>();
   AddTransitions(root, Transitions::Types::Fade);
 
@@ -109,7 +95,6 @@ void assembleTutorialPanel(SceneObject& root) {
   tutorial.skipButton = skip.sceneObject();
   tutorial.skipText = skip.sceneObject().GetInChildren<Text>();
   RayButton& next = AddRayButton(buttons, "NextButton", {}, TutorialPanelController::NextButtonPressed);
-  MakePrimary(next);
   tutorial.nextRayButton = next;
   tutorial.nextText = next.sceneObject().GetInChildren<Text>();
 }

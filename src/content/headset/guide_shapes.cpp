@@ -11,7 +11,7 @@ Template NucleusHalfGuide() {
             auto& dome = object.Add<Meshes::Sphere>();
             dome.axis = Meshes::MeshAxis::PositiveX;
             dome.radius = 1.5f;
-            dome.sweepAngles = {0, 90};
+            dome.sweepAngles = {90, 180};
           }};
 }
 

@@ -50,7 +50,7 @@ void makeSpot(SceneObject& object, float degreesAcross, float hole) {
 
 void assembleGazeMark(SceneObject& object) {
   object.transform().setLocalPosition(kvForward * HeadsetPointer::SELECTION_RAY_LENGTH_DEFAULT);
-  makeSpot(object, 0.5f, 0);
+  makeSpot(object, 0.7f, 0);
 }
 
 }  // namespace

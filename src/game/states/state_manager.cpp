@@ -89,8 +89,8 @@ StateTypes StateManager::state() {
 }
 
 bool StateManager::canSelectParticles() {
-  const auto& current = sInstance->mCurrentState;
-  return current && !UIManagerBase::isShowingPopup() && current->canSelectParticles();
+  return state() != StateTypes::None && !UIManagerBase::isShowingPopup() &&
+         sInstance->mCurrentState->canSelectParticles();
 }
 
 bool StateManager::IsSwitchingToElementDescriptionState() {

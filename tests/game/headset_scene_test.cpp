@@ -4,9 +4,10 @@
 
 #include "content/headset/game_scene.h"
 #include "content/headset/guide_shapes.h"
+#include "content/services.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
-#include "engine/storage/store.h"
+#include "game/headset/running_task.h"
 #include "game/states/state_manager.h"
 #include "game/tutorial/tutorial_manager_base.h"
 #include "game/tutorial/tutorial_vr_ui.h"
@@ -19,12 +20,14 @@ namespace {
 using namespace Zorvane;
 
 struct HeadsetScene : testing::Test {
-  void Load(bool withTutorial = false, const Action& adjust = {}) {
+  void Load(int task = RunningTask::kiFreePlay, const Action& adjust = {}) {
+    Content::AddServices();
+    engine.Step();
+    RunningTask::Choose(task);
     Scenes::Register("Game", [=] {
       Content::BuildHeadsetGameScene();
       if (adjust) adjust();
     });
-    Store::SetInt("TutorialActivated", withTutorial);
     Scenes::Load("Game");
     engine.RunFor(1);
   }
@@ -37,8 +40,7 @@ struct HeadsetScene : testing::Test {
     const Ref<SceneObject> menu = SceneObject::Find("Radial Menu");
     for (const Transform* child : menu->transform().children()) {
       if (child->sceneObject().name() != button) continue;
-      hardware.MovePointer(hardware.ScreenToPicture(Camera::main()->WorldToScreenPoint(child->position())) +
-                           3.0f);
+      hardware.MovePointer(hardware.ScreenToPicture(Camera::main()->WorldToScreenPoint(child->position())));
     }
     engine.Step(2);
   }
@@ -84,7 +86,7 @@ TEST_F(HeadsetScene, TheRadialMenuStaysOpenWhileAButtonIsPointedAt) {
 }
 
 TEST_F(HeadsetScene, TheRadialMenuLeadsNowhereElseDuringTheTutorial) {
-  Load(true);
+  Load(RunningTask::kiTutorial);
   OpenMenu();
   Choose("Settings");
   EXPECT_EQ(StateManager::state(), StateTypes::Build);
@@ -92,7 +94,8 @@ TEST_F(HeadsetScene, TheRadialMenuLeadsNowhereElseDuringTheTutorial) {
 
 TEST_F(HeadsetScene, TheTutorialWaitsForAnAtom) {
   Ref<StateManager> states;
-  Load(true, [&] { (states = SceneObject::FindComponent<StateManager>())->setEnabled(false); });
+  Load(RunningTask::kiTutorial,
+       [&] { (states = SceneObject::FindComponent<StateManager>())->setEnabled(false); });
   EXPECT_FALSE(TutorialManagerBase::isActive());
   states->setEnabled(true);
   engine.Step(2);

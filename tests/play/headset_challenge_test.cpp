@@ -7,6 +7,8 @@
 #include "game/headset/headset_scenes.h"
 #include "game/headset/running_task.h"
 #include "game/headset/vr_manager.h"
+#include "game/states/state_manager.h"
+#include "game/ui/wall_cell.h"
 #include "play/challenge_solver.h"
 #include "play/headset_player.h"
 #include "simulation/elements/element_manager.h"
@@ -167,6 +169,33 @@ TEST(HeadsetChallenge, ATargetKnownFromBeforeIsDescribedAgain) {
   player.WaitForState(StateTypes::ElementDescription);
   EXPECT_FALSE(player.Sees("You've discovered"));
   EXPECT_TRUE(player.Hears("Audio/Elements/He_Desc"));
+}
+
+TEST(HeadsetChallenge, TheWallShowsWhatIsBuiltWantedAndUnfinished) {
+  HeadsetPlayer player;
+  player.StartTask(0);
+  const auto level = [](int number) { return WallCell::Of(StateManager::ptoe, number)->material.color().a; };
+  const auto isMarked = [&](const char* element) {
+    return Length(player.Locate("PToEglow") - player.Locate(element)) < 8;
+  };
+  EXPECT_FLOAT_EQ(level(1), StateManager::kfFullMult);
+  EXPECT_FLOAT_EQ(level(kiHelium), StateManager::kfHalfMult);
+  EXPECT_LT(level(4), 0.05f);
+
+  player.Add({Neutron, Proton});
+  EXPECT_TRUE(isMarked("Helium"));
+  player.WaitUntil(
+      "the ion's cell to brighten", [&] { return level(kiHelium) > 0.68f; }, 3);
+  player.WaitUntil(
+      "the ion's cell to dim", [&] { return level(kiHelium) < 0.42f; }, 3);
+  player.Remove(Proton);
+  EXPECT_FLOAT_EQ(level(kiHelium), StateManager::kfHalfMult);
+  EXPECT_TRUE(isMarked("Hydrogen"));
+
+  player.Build({kiHelium});
+  player.CloseScreens();
+  EXPECT_FLOAT_EQ(level(kiHelium), StateManager::kfFullMult);
+  EXPECT_TRUE(isMarked("Helium") && SceneObject::Find("PToE"));
 }
 
 TEST(HeadsetWholeGame, AllChallengesFindEveryElementAndCompleteTheGameOnce) {

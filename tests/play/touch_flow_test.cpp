@@ -1,6 +1,7 @@
 // The state machine and the popups in the touch scene, under requests that no pointer can make.
 #include <gtest/gtest.h>
 
+#include "engine/core/scenes.h"
 #include "game/states/state_manager.h"
 #include "game/ui/ui_manager_base.h"
 #include "play/touch_player.h"
@@ -70,6 +71,16 @@ TEST(TouchFlow, EachPopupAnswersOnceAndTheClockWaitsForTheLast) {
   EXPECT_FALSE(player.status().popup);
   EXPECT_EQ(player.status().timeScale, 1);
   EXPECT_EQ(player.status().state, Build);
+}
+
+TEST(TouchFlow, AnOpenPopupLeavesNothingBehindForTheNextScene) {
+  TouchPlayer player;
+  UIManagerBase::ShowPopup("Left open", "", "OK");
+  player.Wait(1);
+  Scenes::Load(player.status().scene);
+  player.Wait(1);
+  EXPECT_EQ(player.status().timeScale, 1);
+  player.Open("ElementCard", ElementDescription);
 }
 
 }  // namespace

@@ -16,7 +16,16 @@ class Transform;
 struct Contact;
 
 // The hooks that are called every frame. A component is listed only for those it overrides.
-enum class FrameHook : uint8_t { Frame, LateFrame, Draw, AfterRender, Count };
+enum class FrameHook : uint8_t {
+  Frame,
+  LateFrame,
+  Draw,
+  AfterRender,
+  Overlay,
+  SelectedOverlay,
+  Labels,
+  Count
+};
 
 class Component : public Object {
  public:
@@ -34,6 +43,11 @@ class Component : public Object {
   virtual void OnDraw(DrawList&) {}
   // Adds what is drawn over the finished scene.
   virtual void OnAfterRender(DrawList&) {}
+  // Only in the editor (see editor.h), each time the scene is drawn: for every object, for the selected
+  // one, and for labels.
+  virtual void OnOverlay() {}
+  virtual void OnSelectedOverlay() {}
+  virtual void OnLabels() {}
   virtual void OnParentChanged() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -66,7 +80,10 @@ class Component : public Object {
     return uint8_t(bit(FrameHook::Frame, std::is_same_v<decltype(&T::OnFrame), Step>) |
                    bit(FrameHook::LateFrame, std::is_same_v<decltype(&T::OnLateFrame), Step>) |
                    bit(FrameHook::Draw, std::is_same_v<decltype(&T::OnDraw), Drawing>) |
-                   bit(FrameHook::AfterRender, std::is_same_v<decltype(&T::OnAfterRender), Drawing>));
+                   bit(FrameHook::AfterRender, std::is_same_v<decltype(&T::OnAfterRender), Drawing>) |
+                   bit(FrameHook::Overlay, std::is_same_v<decltype(&T::OnOverlay), Step>) |
+                   bit(FrameHook::SelectedOverlay, std::is_same_v<decltype(&T::OnSelectedOverlay), Step>) |
+                   bit(FrameHook::Labels, std::is_same_v<decltype(&T::OnLabels), Step>));
   }
   // Calls OnEnable or OnDisable if the object's or the component's switch now asks for it.
   void updateRunning();

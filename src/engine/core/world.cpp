@@ -114,6 +114,14 @@ void World::Draw(DrawList& list) {
   run(FrameHook::AfterRender, [&](Component& component) { component.OnAfterRender(list); });
 }
 
+void World::RunOverlayPasses(Ref<SceneObject> selected) {
+  run(FrameHook::Overlay, [](Component& component) { component.OnOverlay(); });
+  run(FrameHook::SelectedOverlay, [&](Component& component) {
+    if (selected.get() == &component.sceneObject()) component.OnSelectedOverlay();
+  });
+  run(FrameHook::Labels, [](Component& component) { component.OnLabels(); });
+}
+
 void World::DestroyLater(SceneObject& object) { saDoomedObjects.emplace_back(object); }
 void World::DestroyLater(Component& component) { saDoomedComponents.emplace_back(component); }
 

@@ -18,6 +18,7 @@ class World {
   static void RunFrameSteps();
   static void RunLateSteps();
   static void Draw(DrawList& list);
+  static void RunOverlayPasses(Ref<SceneObject> selected);
 
   static void DestroyLater(SceneObject& object);
   static void DestroyLater(Component& component);

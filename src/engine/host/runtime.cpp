@@ -6,9 +6,11 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
+#include "engine/editor/editor.h"
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/resources/resources.h"
 #include "engine/storage/achievements.h"
 #include "engine/storage/store.h"
 #include "engine/ui/canvas.h"
@@ -55,6 +57,8 @@ bool Runtime::RunFrame() {
   if (Scenes::isLoading()) RenderSettings::sky.reset();
   Scenes::LoadRequested();
   Time::BeginFrame(*seconds);
+  Editor::BeginFrame();
+  Resources::ServeNextRequest();
   followHead();
   Canvas::RefitAll();
   Pointer::Dispatch();
@@ -95,6 +99,7 @@ void Runtime::draw() {
   LayoutController::LayOutEverything();
   mDrawList.Clear();
   World::Draw(mDrawList);
+  Editor::Draw(mDrawList);
   const Ref<Camera> camera = Camera::main();
   mDrawList.Finish(camera ? camera->transform().position() : Vec3{});
 }

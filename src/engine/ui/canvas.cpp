@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/core/scene_object.h"
@@ -48,6 +49,29 @@ Graphic* graphicOn(const Transform& transform) {
   return graphic && graphic->isActiveAndEnabled() ? graphic : nullptr;
 }
 
+bool isMask(const Transform& transform) {
+  return transform.rectTransform() && transform.rectTransform()->parts.isMask;
+}
+
+bool isHit(const RectTransform& rect, const Ray& ray) {
+  const std::optional<Vec2> point = rect.Intersect(ray);
+  return point && rect.rect().Contains(*point);
+}
+
+// What the masks on a graphic and above it leave to be seen of its mesh. Valid until the next call.
+const UiMesh& masked(const UiMesh& mesh, const Transform& graphic) {
+  Rect window{Vec2{std::numeric_limits<float>::lowest()}, Vec2{std::numeric_limits<float>::max()}};
+  for (const Transform* above = &graphic; above; above = above->parent()) {
+    if (!isMask(*above)) continue;
+    const auto corners = above->rectTransform()->worldCorners();
+    const Vec2 a = graphic.InverseTransformPoint(corners[0]), b = graphic.InverseTransformPoint(corners[2]);
+    window = {glm::max(window.min, glm::min(a, b)), glm::min(window.max, glm::max(a, b))};
+  }
+  static UiMesh sVisible;
+  sVisible.SetToPartOf(mesh, window);
+  return sVisible;
+}
+
 }  // namespace
 
 bool CanvasGroup::AllowsInteraction(const Transform& transform) { return Inherited{&transform}.interactable; }
@@ -64,6 +88,7 @@ struct Canvas::Pass {
   DrawOrder order;
   const Material* shared;
   const Material* open = nullptr;
+  bool isMasked = false;
 };
 
 void Canvas::RefitAll() {
@@ -128,14 +153,16 @@ void Canvas::OnDraw(DrawList& list) {
 void Canvas::drawBranch(const Transform& branch, float alpha, Pass& pass) const {
   if (const CanvasGroup* group = groupOn(branch)) alpha *= Clamp01(group->alpha);
   if (alpha <= 0) return;
+  const bool wasMasked = std::exchange(pass.isMasked, pass.isMasked || isMask(branch));
   if (Graphic* graphic = graphicOn(branch)) drawGraphic(*graphic, alpha, pass);
   for (const Transform* child : branch.children()) {
     if (belongsToParentsCanvas(*child)) drawBranch(*child, alpha, pass);
   }
+  pass.isMasked = wasMasked;
 }
 
 void Canvas::drawGraphic(Graphic& graphic, float alpha, Pass& pass) const {
-  const UiMesh& mesh = graphic.mesh();
+  const UiMesh& mesh = pass.isMasked ? masked(graphic.mesh(), graphic.transform()) : graphic.mesh();
   if (mesh.patches.empty()) return;
   const Material* material = pass.shared;
   if (graphic.mMaterial) {
@@ -171,15 +198,14 @@ Graphic* Canvas::GraphicAt(Vec2 screenPoint) {
 
 Graphic* Canvas::hitIn(const Transform& branch, const Ray& ray) const {
   if (const CanvasGroup* group = groupOn(branch); group && !group->blocksPointer) return nullptr;
+  if (isMask(branch) && !isHit(*branch.rectTransform(), ray)) return nullptr;
   const auto children = branch.children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (!belongsToParentsCanvas(**child)) continue;
     if (Graphic* hit = hitIn(**child, ray)) return hit;
   }
   Graphic* graphic = graphicOn(branch);
-  if (!graphic || !graphic->raycastTarget) return nullptr;
-  const std::optional<Vec2> point = graphic->rectTransform().Intersect(ray);
-  return point && graphic->rectTransform().rect().Contains(*point) ? graphic : nullptr;
+  return graphic && graphic->raycastTarget && isHit(graphic->rectTransform(), ray) ? graphic : nullptr;
 }
 
 }  // namespace Engine

@@ -21,6 +21,14 @@ class CanvasGroup : public RectComponent {
   bool blocksPointer = true;  // If not, the pointer passes through.
 };
 
+// Hides what lies outside its rectangle, from the eye and from the pointer, on its object and below. What it
+// clips must not be turned against it, other than by quarter turns.
+class RectMask : public RectComponent {
+ public:
+  void OnEnable() override { rectTransform().parts.isMask = true; }
+  void OnDisable() override { rectTransform().parts.isMask = false; }
+};
+
 class Canvas : public RectComponent {
  public:
   enum class Mode {

@@ -28,6 +28,18 @@ class PointerHandler {
   virtual ~PointerHandler() = default;
 };
 
+// For a component that follows a press on its object or below, once the pointer has moved a little. The press
+// ends there: what was pressed hears up, and no click.
+class DragHandler {
+ public:
+  // With the place where the pointer went down.
+  virtual void OnBeginDrag(const PointerEvent&) = 0;
+  virtual void OnDrag(const PointerEvent&) = 0;
+
+ protected:
+  virtual ~DragHandler() = default;
+};
+
 namespace Pointer {
 // The object whose handlers the pointer is over, if any.
 Ref<SceneObject> hovered();

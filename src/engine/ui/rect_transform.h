@@ -88,6 +88,7 @@ class RectTransform : public Component {
     Ref<LayoutElement> element;
     Ref<LayoutGroup> layout;
     bool isCanvas = false;
+    bool isMask = false;
   };
   Parts parts;
 

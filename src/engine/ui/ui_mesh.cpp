@@ -26,6 +26,21 @@ void UiMesh::AddAtlasPiece(const Rect& area, const Rect& uv) {
   patches.push_back({area, uv, {0, 0, 0, Atlas::kfRange}});
 }
 
+void UiMesh::SetToPartOf(const UiMesh& whole, const Rect& window) {
+  Clear();
+  for (Patch patch : whole.patches) {
+    const Rect kept{glm::max(patch.area.min, window.min), glm::min(patch.area.max, window.max)};
+    if (kept.width() <= 0 || kept.height() <= 0) continue;
+    const Vec2 low = (kept.min - patch.area.min) / patch.area.size();
+    const Vec2 high = (kept.max - patch.area.min) / patch.area.size();
+    patch.area = kept;
+    patch.points = {glm::mix(patch.points.min, patch.points.max, low),
+                    glm::mix(patch.points.min, patch.points.max, high)};
+    patch.bottom = Lerp(patch.bottom, Colors::White, low.y);
+    patches.push_back(patch);
+  }
+}
+
 void UiMesh::Emit(DrawList& list, const Mat4& localToWorld, Color color, float alpha) const {
   const Vec3 x = localToWorld[0], y = localToWorld[1], origin = localToWorld[3];
   color.a *= alpha;

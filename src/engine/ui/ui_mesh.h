@@ -30,6 +30,9 @@ struct UiMesh {
   // Into the list's open run. `alpha` fades borders too.
   void Emit(DrawList& list, const Mat4& localToWorld, Color color, float alpha) const;
 
+  // Becomes what lies of another mesh within a window.
+  void SetToPartOf(const UiMesh& whole, const Rect& window);
+
   std::vector<Patch> patches;
 };
 

@@ -33,7 +33,7 @@ class Line3 {
 
   Vec3 start() const { return _start; }
   Vec3 end() const { return _end; }
-  float length() const { return Distance(_start, _end); }
+  float length() const { return Engine::Distance(_start, _end); }
   std::string ToString() const;
 
  private:

@@ -1,0 +1,87 @@
+#include "foundation/math/spline.h"
+
+#include "engine/core/errors.h"
+
+namespace Common::Spline {
+namespace {
+
+// From p1 at t = 0 to p2 at t = 1.
+template <class Vector, class Real>
+struct Segment {
+  Vector p0, p1, p2, p3;
+  Real t;
+};
+
+template <class Vector, class Real>
+Segment<Vector, Real> segmentAt(std::span<const Vector> points, int count, bool looped, Real parameter) {
+  const Real scaled = Real(count) * parameter;
+  if (!(scaled >= 0 && scaled < Real(count)) || count > std::ssize(points) || (looped && count < 2)) {
+    throw IndexOutOfRangeError("the spline has no segment there");
+  }
+  const int first = int(scaled);
+  const auto point = [&](int step) {
+    return points[size_t(looped ? (first + step + count) % count : std::clamp(first + step, 0, count - 1))];
+  };
+  return {point(-1), point(0), point(1), point(2), scaled - Real(first)};
+}
+
+float distance(Vec3 a, Vec3 b) { return Length(a - b); }
+double distance(Vector3Double a, Vector3Double b) { return a.Distance(b); }
+
+template <class Vector, class Real>
+Vector hermite(const Segment<Vector, Real>& segment, Real tension1, Real tension2, bool autoTension) {
+  const auto& [p0, p1, p2, p3, t] = segment;
+  if (autoTension) {
+    const Real m1 = distance(p1, p0), m2 = distance(p2, p1), m3 = distance(p3, p2);
+    const bool isDegenerate = m2 == 0 || m3 == 0;
+    tension1 = isDegenerate ? 1 : std::min(m1, m2) / std::max(m1, m2);
+    tension2 = isDegenerate ? 1 : std::min(m2, m3) / std::max(m2, m3);
+  }
+  const Real t2 = t * t, t3 = t2 * t;
+  return p1 * (2 * t3 - 3 * t2 + 1) + p2 * (3 * t2 - 2 * t3) + (p2 - p0) * ((t3 - 2 * t2 + t) * tension1) +
+         (p3 - p1) * ((t3 - t2) * tension2);
+}
+
+}  // namespace
+
+Vector3Double EvaluateSplineWithSeperateTensions(std::span<const Vector3Double> controlPoints,
+                                                 double tension1, double tension2, bool looped,
+                                                 bool autoTension, double parameter) {
+  return hermite(segmentAt(controlPoints, int(controlPoints.size()), looped, parameter), tension1, tension2,
+                 autoTension);
+}
+
+Vec3 EvaluateSplineWithSeperateTensions(std::span<const Vec3> controlPoints, int controlPointCount,
+                                        float tension1, float tension2, bool looped, bool autoTension,
+                                        float parameter) {
+  return hermite(segmentAt(controlPoints, controlPointCount, looped, parameter), tension1, tension2,
+                 autoTension);
+}
+
+Vector3Double EvaluateSplineWithAutoTension(std::span<const Vector3Double> controlPoints, bool looped,
+                                            double parameter) {
+  return EvaluateSplineWithSeperateTensions(controlPoints, 0, 0, looped, true, parameter);
+}
+
+Vec3 EvaluateSplineWithAutoTension(std::span<const Vec3> controlPoints, bool looped, float parameter) {
+  return EvaluateSplineWithAutoTension(controlPoints, int(controlPoints.size()), looped, parameter);
+}
+
+Vec3 EvaluateSplineWithAutoTension(std::span<const Vec3> controlPoints, int controlPointCount, bool looped,
+                                   float parameter) {
+  return EvaluateSplineWithSeperateTensions(controlPoints, controlPointCount, 0, 0, looped, true, parameter);
+}
+
+Vec3 EvaluateCatmullRomSpline(std::span<const Vec3> controlPoints, int controlPointCount, bool looped,
+                              float parameter) {
+  return EvaluateSplineWithSeperateTensions(controlPoints, controlPointCount, 0.5f, 0.5f, looped, false,
+                                            parameter);
+}
+
+// The plain cubic through four points has the whole chords as its tangents.
+Vec3 EvaluateCubicSpline(std::span<const Vec3> controlPoints, bool looped, float parameter) {
+  return EvaluateSplineWithSeperateTensions(controlPoints, int(controlPoints.size()), 1, 1, looped, false,
+                                            parameter);
+}
+
+}  // namespace Common::Spline

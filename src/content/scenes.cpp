@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/control_templates.h"
 #include "content/headset/game_scene.h"
 #include "content/headset/menu_scenes.h"
 #include "content/touch/touch_scene.h"
@@ -13,6 +14,7 @@ constexpr std::string_view ksTouchScene = "Zorvane";
 }  // namespace
 
 void StartGame() {
+  RegisterControlTemplates();
   Scenes::Register(std::string(HeadsetScenes::ksLaunchRoom), BuildLaunchRoom);
   Scenes::Register(std::string(HeadsetScenes::ksTasks), BuildTasksScene);
   Scenes::Register(std::string(HeadsetScenes::ksGame), BuildHeadsetGameScene);

@@ -11,7 +11,7 @@ void main() {
   float level = given.a;
   float face = (0.02 + 0.09 * awake(level) + 0.27 * lit(level)) * (1.0 + 0.4 * aPosition.y);
   float rim = 0.09 + (0.15 + 0.55 * awake(level)) * awake(level) + 0.15 * lit(level);
-  vColor = vec3(0.025, 0.04, 0.095) + hueOf(given) * mix(face, rim, aUv.x);
+  vColor = vec3(0.025, 0.042, 0.115) + hueOf(given) * mix(face, rim, aUv.x);
   gl_Position = toClip(worldPosition());
 }
 #else

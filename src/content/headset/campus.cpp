@@ -21,6 +21,8 @@ constexpr float kfTableStretch = 7.4f;
 
 constexpr float kfUnfoldSeconds = 4;
 constexpr float kfCaptionGrowth = 0.3f;
+// A caption floats at this share of the way from the eye to its place, so that nothing on the table hides it.
+constexpr float kfCaptionNearness = 0.88f;
 
 struct Site {
   std::string_view name;
@@ -34,15 +36,15 @@ struct Site {
 
 // Low buildings stand before tall ones, so that none hides another.
 constexpr std::array kaSites{
-    Site{"Laboratory", FacilityModels::Laboratory, {0, 0, 3.0f}, 3.0f, 206, 0.3f, true},
-    Site{"Accelerator", FacilityModels::Accelerator, {-4.3f, 0, -3.0f}, 2.9f, 176, 1.0f},
-    Site{"SolarFarm", FacilityModels::SolarFarm, {10.2f, 0, -1.7f}, 2.9f, 108, 2.3f},
-    Site{"Hospital", FacilityModels::Hospital, {-10.4f, 0, -1.2f}, 2.9f, 92, 2.0f},
-    Site{"Observatory", FacilityModels::Observatory, {-6.6f, 0, 3.5f}, 2.6f, 122, 1.4f},
-    Site{"Reactor", FacilityModels::Reactor, {6.8f, 0, 3.4f}, 2.6f, 150, 1.7f},
+    Site{"Laboratory", FacilityModels::Laboratory, {0, 0, 3.0f}, 3.5f, 206, 0.3f, true},
+    Site{"Accelerator", FacilityModels::Accelerator, {-4.3f, 0, -2.8f}, 2.85f, 176, 1.0f},
+    Site{"SolarFarm", FacilityModels::SolarFarm, {10.6f, 0, -1.2f}, 2.85f, 108, 2.3f},
+    Site{"Hospital", FacilityModels::Hospital, {-10.5f, 0, -1.1f}, 2.85f, 92, 2.0f},
+    Site{"Observatory", FacilityModels::Observatory, {-6.6f, 0, 3.5f}, 3.0f, 122, 1.4f},
+    Site{"Reactor", FacilityModels::Reactor, {6.8f, 0, 3.4f}, 3.0f, 150, 1.7f},
 };
-constexpr Vec3 kvSquare{0.4f, 0, -1.7f};
-constexpr Vec3 kvLake{4.0f, 0, -3.7f};
+constexpr Vec3 kvSquare{0, 0, -2.3f};
+constexpr Vec3 kvLake{3.7f, 0, -4.1f};
 
 // How far a place on the table is from its edge.
 float inland(Vec3 place) {
@@ -90,7 +92,7 @@ void modelTrees(Modeller model) {
         Vec3{Repeat(float(i) * 0.754877f, 1) - 0.5f, 0, Repeat(float(i) * 0.56984f, 1) - 0.5f} *
         Vec3{kfTableRadius + kfTableStretch, 0, kfTableRadius} * 2.0f;
     if (!isOpenGround(place)) continue;
-    const float vigour = Repeat(float(i) * 0.381966f, 1), size = Lerp(0.5f, 0.85f, vigour);
+    const float vigour = Repeat(float(i) * 0.381966f, 1), size = Lerp(0.42f, 0.72f, vigour);
     const Paint leaves{Lerp(Color::FromHex(0x1F7A66), Color::FromHex(0x4FAE74), vigour), Paint::Finish::Lit};
     if (i % 3 == 0) {
       model.Cylinder(place, 0.04f, 0.3f, Paint::Lit(0x5A4638), 4);
@@ -124,7 +126,7 @@ void modelGrounds(Modeller model) {
       path.Box({0, 0.04f, 0.6f * float(dash)}, {0.05f, 0.01f, 0.24f}, Paint::Glowing(0xC9B27C));
     }
   }
-  model.Cylinder(kvSquare, 0.95f, 0.06f, kPath, 24);
+  model.Cylinder(kvSquare, 0.9f, 0.06f, kPath, 24);
   model.Cylinder(kvSquare, 0.42f, 0.14f, Paint::Lit(0xB9BFCC));
   model.Cylinder(kvSquare, 0.34f, 0.16f, Paint::Glowing(0x4DB6F0));
   model.At(kvLake).Sheet(32, 3, kvUp * 100.0f, [](Vec2 at) {
@@ -145,7 +147,7 @@ MaterialPtr addUnfoldingModel(SceneObject& object, const MeshPtr& mesh, std::str
 
 CanvasGroup& addCaption(SceneObject& facility, const Site& site) {
   SceneObject& caption = facility.AddChild("Caption");
-  const Vec3 place = facility.transform().TransformPoint({0, 0.55f, -site.captionAhead});
+  const Vec3 place = facility.transform().TransformPoint({0, 0, -site.captionAhead}) * kfCaptionNearness;
   const Vec2 size{site.captionWidth, site.leadsOn ? 36 : 28};
   MakeWorldCanvas(caption, {}, size)
       .rectTransform()
@@ -240,7 +242,7 @@ void addComet(SceneObject& parent, Pose frame, float radius, float degreesPerSec
   orbit.transform().setLocalPosition(frame.position);
   orbit.transform().setLocalRotation(frame.rotation);
   orbit.Add<Rotation>().rotation = {0, degreesPerSecond, 0};
-  addStream(orbit, {0, 0, radius}, color, 60, 0.35f, 0.6f).sizeOverLifetime = {1, 0.4f};
+  addStream(orbit, {0, 0, radius}, color, 60, 0.3f, 0.27f * radius).sizeOverLifetime = {1, 0.4f};
 }
 
 Vec3 placeOf(std::string_view facility) { return std::ranges::find(kaSites, facility, &Site::name)->place; }
@@ -257,12 +259,12 @@ Animator& addParticles(SceneObject& campus) {
              150 + roll / 2, Theme::kElectron);
   }
   ParticleSystem& steam =
-      addStream(effects, placeOf("Reactor") + kvCoolingTowerMouth, Theme::kSoftInk, 5, 2.6f, 1.7f);
+      addStream(effects, placeOf("Reactor") + kvCoolingTowerMouth, Theme::kSoftInk, 5, 2.8f, 2.1f);
   steam.shape.radius = 0.2f;
-  steam.gravity = {0.22f, 0.4f, 0};
+  steam.gravity = {0.4f, 0.55f, 0};
   steam.sizeOverLifetime = {0.8f, 1.5f};
   steam.colorOverLifetime.keys = {
-      {0, Colors::Clear}, {0.2f, Colors::White.WithAlpha(0.4f)}, {1, Colors::White.WithAlpha(0)}};
+      {0, Colors::Clear}, {0.3f, Colors::White.WithAlpha(0.3f)}, {1, Colors::White.WithAlpha(0)}};
   effects.SetActive(false);
 
   auto& animator = campus.AddChild("Particle Switch").Add<Animator>();

@@ -22,7 +22,7 @@ constexpr float kfWallSpan = 60;
 constexpr float kfWallMiddle = 11.3f;
 constexpr float kfWallBottom = -0.75f;
 // In the gap of the table's top rows.
-constexpr Vec3 kvTitlePlace{-5.1f, 19.7f, 43.7f};
+constexpr Vec3 kvTitlePlace{-5.4f, 20.7f, 43.7f};
 // So near that the card, which keeps its size, is as large as a cell when it arrives.
 constexpr Vec3 kvCardPlace{0, 0.6f, 11};
 

@@ -13,7 +13,7 @@ constexpr float kfDeckRadius = 47;
 constexpr float kfRailHeight = 5.2f;
 constexpr int kiLampCount = 14;
 constexpr float kfLampHeight = 10.5f;
-constexpr Vec3 kvGalacticPole{0.66f, 0.62f, -0.42f};
+constexpr Vec3 kvGalacticPole{0.55f, 0.72f, 0.06f};
 constexpr Color kcHorizon = Color::FromHex(0x1B2C58);
 constexpr Color kcLamplight = Color::FromHex(0xFFD9A0);
 
@@ -71,13 +71,13 @@ float milkyWay(Vec3 direction) {
 
 void modelSky(Modeller model) {
   model.Sheet(72, 20, {}, [](Vec2 at) {
-    const float elevation = Lerp(-4.0f, 90.0f, at.y * (0.4f + 0.6f * at.y));
+    const float elevation = Lerp(-6.0f, 90.0f, at.y * (0.4f + 0.6f * at.y));
     const Vec3 direction = towards(360 * at.x, elevation);
     const float haze = 1 / (1 + std::pow(std::max(elevation, 0.0f) / 9, 1.5f));
     const Color clouds = Lerp(Color::FromHex(0x101A3A), Color::FromHex(0x2A1C48), noiseAt(direction, 2));
     return Modeller::Spot{direction * kfSkyRadius,
                           Lerp(Color::FromHex(0x040714), kcHorizon, haze) +
-                              clouds * (milkyWay(direction) * 1.1f * noiseAt(direction, 5))};
+                              clouds * (milkyWay(direction) * 0.9f * noiseAt(direction, 5))};
   });
 }
 
@@ -103,8 +103,10 @@ void modelMountains(Modeller model) {
 void addStars(Lights& lights) {
   for (int i = 0; i < 3200; ++i) {
     const Vec3 direction = towards(360 * scatter(i, 0), std::asin(scatter(i, 1)) * kfRadToDeg);
-    if (scatter(i, 2) > 0.4f + milkyWay(direction)) continue;
-    const float brightness = std::pow(scatter(i, 3), 5.0f);
+    // Few and faint straight ahead, where there are words to read.
+    const float aside = InverseLerp(0.88f, 0.75f, direction.z);
+    if (scatter(i, 2) > (0.5f + milkyWay(direction)) * Lerp(0.4f, 1.0f, aside)) continue;
+    const float brightness = std::pow(scatter(i, 3), 5.0f) * aside;
     const Color color = Lerp(Color::FromHex(0x9FC2FF), Color::FromHex(0xFFE6C8), scatter(i, 4));
     lights.Add(direction * (0.95f * kfSkyRadius), Lerp(1.9f, 5.0f, brightness),
                color.WithAlpha(Lerp(0.55f, 1.3f, brightness) * Clamp01(0.25f + 4 * direction.y)),
@@ -177,7 +179,7 @@ void modelRail(Modeller floor) {
     post.Lathe(
         {{0.7f, 0}, {0.55f, 1.8f}, {0.24f, 2.3f}, {0.18f, kfLampHeight - 1}, {0.5f, kfLampHeight - 0.6f}},
         kMetal, {8});
-    post.Ball(kvUp * kfLampHeight, 0.7f, {kcLamplight, Paint::Finish::Glowing});
+    post.Ball(kvUp * kfLampHeight, 0.7f, {kcLamplight, Paint::Finish::Glowing}, 20);
   }
 }
 
@@ -197,11 +199,24 @@ void modelWallStand(Modeller model, float radius, float span, float bottom) {
 
 constexpr float kfHallRadius = 62;
 constexpr float kfHallWall = 9;  // The height at which the dome springs from the wall.
-constexpr int kiRibCount = 20;
+constexpr int kiRibCount = 14;
+constexpr Color kcHallLight = Color::FromHex(0xA8DCFF);
 
-float ribYaw(int rib) { return 360 * (float(rib) + 0.5f) / kiRibCount; }
+// The bay behind the menu is a wide one.
+float ribYaw(int rib) { return Lerp(44.0f, 316.0f, float(rib) / (kiRibCount - 1)); }
 Vec3 onDome(float yaw, float elevation) {
   return towards(yaw, elevation) * kfHallRadius + kvUp * (kfFloorHeight + kfHallWall);
+}
+
+Vec3 hallLampPlace(int rib) {
+  return towards(ribYaw(rib), 0) * (kfHallRadius - 2) + kvUp * (kfFloorHeight + kfHallWall + 1.1f);
+}
+
+Color hallLight(Vec3 place) {
+  Color light = pool(place, {0, 0, 30}, Color::FromHex(0x0A1E3C), 22);
+  for (int rib = 0; rib < kiRibCount; ++rib)
+    light = light + pool(place, hallLampPlace(rib), kcHallLight * 0.1f, 8);
+  return light;
 }
 
 void modelHallFrame(Modeller model) {
@@ -214,19 +229,21 @@ void modelHallFrame(Modeller model) {
                {r - 0.5f, kfHallWall - 1},
                {r - 0.5f, 0}},
               Paint::Lit(0x172039), round);
-  floor.Lathe({{r - 0.6f, 0.7f}, {r - 0.6f, 0.4f}}, kStripLight, round);
+  floor.Lathe({{r - 0.6f, 0.7f}, {r - 0.6f, 0.4f}}, kStripLight, {60, ribYaw(0), ribYaw(kiRibCount - 1)});
   for (const float radius : {r / 6, r / 2, r * 4 / 6})
     floor.Band(radius, 0.2f, 0.03f, kFaintStripLight, round);
-  for (const float elevation : {34.0f, 54.0f, kfSkylight}) {
+  for (const float elevation : {33.0f, 54.0f, kfSkylight}) {
     const Vec3 point = onDome(0, elevation);
-    model.Hoop(point.z, 0.5f, point.y, elevation == kfSkylight ? kStripLight : kDarkMetal, {40});
+    model.Hoop(point.z, 0.5f, point.y, elevation == kfSkylight ? kStripLight : kMetal, {60});
   }
   for (int rib = 0; rib < kiRibCount; ++rib) {
     model.At(kvUp * (kfFloorHeight + kfHallWall), {0, ribYaw(rib), 90})
-        .Hoop(r, 0.9f, 0, kDarkMetal, {12, 0, kfSkylight});
-    floor.Around(ribYaw(rib), r - 1.2f).Box({}, {1.6f, kfHallWall + 0.4f, 1.6f}, kDarkMetal);
-    // A cabinet of glowing samples in each bay.
-    const Modeller bay = floor.Around(ribYaw(rib) + 180.0f / kiRibCount, r - 1.6f);
+        .Hoop(r, 1.1f, 0, kMetal, {12, 0, kfSkylight});
+    floor.Around(ribYaw(rib), r - 1.2f).Box({}, {1.6f, kfHallWall + 0.4f, 1.6f}, kMetal);
+    model.Ball(hallLampPlace(rib), 0.75f, {kcHallLight, Paint::Finish::Glowing}, 20);
+    if (rib == kiRibCount - 1) break;
+    // A shelf of glowing samples in each of the other bays.
+    const Modeller bay = floor.Around((ribYaw(rib) + ribYaw(rib + 1)) / 2, r - 2);
     bay.Box({0, 2.4f, 0}, {11, 0.3f, 1.4f}, kMetal);
     for (int sample = 0; sample < 5; ++sample) {
       const int index = 5 * rib + sample;
@@ -262,13 +279,14 @@ void AddObservationDeck(float wallRadius, float wallSpanDegrees, float wallBotto
 void AddLaboratoryHall() {
   addModel("Hall", "Model", modelHallFrame);
   addModel("Night", "Gloom", [](Modeller model) {
-    modelSlabs(model, kfHallRadius, [](Vec3 place) {
-      return pool(place, {0, 0, 30}, Color::FromHex(0x0A1E3C), 22);
-    });
+    modelSlabs(model, kfHallRadius, hallLight);
+    modelMountains(model);
     modelSky(model);
   });
   Lights lights;
   addStars(lights);
+  for (int rib = 0; rib < kiRibCount; ++rib)
+    lights.Add(hallLampPlace(rib) * 0.97f, 3.6f, kcHallLight.WithAlpha(0.45f));
   lights.Show();
 }
 

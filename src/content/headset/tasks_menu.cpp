@@ -12,14 +12,14 @@ namespace Zorvane::Content {
 namespace {
 
 // Tiles stand in groups of three, as they are opened: two groups to a row.
-constexpr Vec2 kvTileSize{132, 52};
+constexpr Vec2 kvTileSize{138, 54};
 constexpr Vec2 kvPitch = kvTileSize + 6.0f;
 constexpr float kfAisle = 14;
-constexpr float kfTopRow = 92;
+constexpr float kfTopRow = 76;
 constexpr float kfMarkColumn = 30;
 constexpr Vec2 kvPanelSize{600, 104};
-constexpr float kfPanelHeight = 194;
-constexpr float kfHeadingHeight = 284;
+constexpr float kfPanelHeight = 184;
+constexpr float kfHeadingHeight = 270;
 
 // In the menu's units.
 constexpr float kfEyeDistance = 1 / Theme::kfUnitPerMetre;
@@ -46,7 +46,7 @@ constexpr std::array kaLooks{
                    Theme::kSoftInk.WithAlpha(0.7f),
                    Theme::kHairline.WithAlpha(0.14f),
                    Theme::kSoftInk,
-                   {0.17f, 0.5f, 0.21f}},
+                   {0.17f, 0.68f, 0.24f}},
 };
 
 // `place.x` is measured along the curve.
@@ -77,7 +77,7 @@ void addTile(Node menu, int task, float column, int row, float columnsWide) {
   tile.title =
       AddLabel(object, isChallenge ? Theme::Type{15, FontStyle::SemiBold, Theme::kInk} : Theme::kHeading, {},
                isChallenge ? Anchor::MiddleLeft : Anchor::MiddleCenter);
-  Stretch(tile.title, {kfMarkColumn, 3, 0, 0});
+  Stretch(tile.title, {kfMarkColumn, 6, 0, 0});
   tile.mark = AddIcon(object, arrowhead, 14);
   Place(tile.mark, Anchor::MiddleLeft, {isChallenge ? 9 : 20, isChallenge ? -10 : 0}, {14, 14});
   if (!isChallenge) return;
@@ -86,6 +86,7 @@ void addTile(Node menu, int task, float column, int row, float columnsWide) {
 
 void addDescription(Node menu) {
   Image& panel = AddPanel(menu, "TaskDescription");
+  panel.setColor(Theme::kSolidGlass);
   Place(panel, Anchor::MiddleCenter, {0, kfPanelHeight}, kvPanelSize);
   const Padding margins{2 * Theme::kfMargin, 2 * Theme::kfMargin, Theme::kfGap, Theme::kfGap};
   Text& description = AddLabel(panel, {18, FontStyle::Regular, Theme::kInk});

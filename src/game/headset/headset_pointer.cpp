@@ -96,6 +96,10 @@ void HeadsetPointer::endRayAt(Vec3 point, Quat spotRotation) {
 void HeadsetPointer::endRayAtInterface() {
   if (rayHasHit()) return endRayAt(rayHitInfo().point, LookRotation(rayHitInfo().normal));
   selectionRayHitSpot->SetActive(false);
+  extendRay();
+}
+
+void HeadsetPointer::extendRay() {
   mSelectionRayGameObject->transform().setLocalScale({1, 1, SELECTION_RAY_LENGTH_DEFAULT});
 }
 

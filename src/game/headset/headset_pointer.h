@@ -46,6 +46,7 @@ class HeadsetPointer : public Selection::Manager {
   // Both set the ray's length too.
   void endRayAt(Vec3 point, Quat spotRotation);
   void endRayAtInterface();
+  void extendRay();  // To its default length.
   void leaveFor(std::string_view scene);
   AudioSource& narration() const { return *mNarration; }
 

@@ -55,6 +55,7 @@ void VRInputManagerLaunchRoom::OnFrame() {
     Update(input.ray(), input.select, true);
     endRayAtInterface();
   } else {
+    extendRay();
     pointAtFacilities(input);
   }
   noticeNarrationEnd();
@@ -78,7 +79,9 @@ void VRInputManagerLaunchRoom::checkCompletedGame() {
 void VRInputManagerLaunchRoom::pointAtFacilities(const PointerInput& input) {
   const auto hit = castRay(input.ray());
   if (!hit) {
-    if (input.select && narration().isPlaying()) fade(AudioFade::Out(narration(), kfSlowFade));
+    if (input.select && narration().isPlaying() && !AudioFade::isCrossing) {
+      fade(AudioFade::Out(narration(), kfSlowFade));
+    }
     selectionRayHitSpot->SetActive(false);
     return;
   }
@@ -111,6 +114,8 @@ void VRInputManagerLaunchRoom::silenceFacility() {
 }
 
 void VRInputManagerLaunchRoom::noticeNarrationEnd() {
+  // What ends during a cross-fade is the narration before this facility's.
+  if (AudioFade::isCrossing) mAudioPlaying = false;
   if (mAudioPlaying && !narration().isPlaying() && mLrb) {
     if (!std::exchange(facilitiesListened[mLrb->name()], true)) {
       Log::Info("[LAUNCHROOM] adding VO to achievement progress: {}", mLrb->name());

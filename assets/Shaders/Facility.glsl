@@ -8,9 +8,9 @@
 void reshape(inout vec3 position, inout vec3 color, vec3 normal) {
   float alert = 1.0 - _RimColor.b;
   float grazing = 1.0 - abs(dot(normal, normalize(uEye.xyz - worldPosition())));
-  vec3 flooded = color * (0.72 + 0.3 * _EmissionColor.rgb) + vec3(0.3, 0.24, 0.0) * _EmissionColor.rgb * (1.0 - _EmissionColor.b) * alert;
+  vec3 flooded = color * (0.72 + 0.3 * _EmissionColor.rgb + 0.22 * alert) + 0.08 * alert * _EmissionColor.rgb;
   color = mix(flooded + _RimColor.rgb * 0.16 * grazing * grazing * grazing, color, aUv.x);
-  color = mix(color, _RimColor.rgb * (0.35 + 0.65 * alert), aUv.y);
+  color = mix(color, mix(_RimColor.rgb, vec3(0.6, 0.8, 1.0), 0.35) * (0.4 + 0.6 * alert), aUv.y);
   unfold(position, color);
 }
 #endif

@@ -28,7 +28,7 @@ struct Site {
   std::string_view name;
   void (*model)(Modeller);
   Vec3 place;
-  float captionAhead;  // How far before the building's middle its caption stands.
+  Vec3 captionPlace;  // From the building's.
   float captionWidth;
   float unfoldsAt;  // Seconds into the unfolding.
   bool leadsOn = false;
@@ -36,12 +36,12 @@ struct Site {
 
 // Low buildings stand before tall ones, so that none hides another.
 constexpr std::array kaSites{
-    Site{"Laboratory", FacilityModels::Laboratory, {0, 0, 3.0f}, 3.5f, 206, 0.3f, true},
-    Site{"Accelerator", FacilityModels::Accelerator, {-4.3f, 0, -2.8f}, 2.85f, 176, 1.0f},
-    Site{"SolarFarm", FacilityModels::SolarFarm, {10.6f, 0, -1.2f}, 2.85f, 108, 2.3f},
-    Site{"Hospital", FacilityModels::Hospital, {-10.5f, 0, -1.1f}, 2.85f, 92, 2.0f},
-    Site{"Observatory", FacilityModels::Observatory, {-6.6f, 0, 3.5f}, 3.0f, 122, 1.4f},
-    Site{"Reactor", FacilityModels::Reactor, {6.8f, 0, 3.4f}, 3.0f, 150, 1.7f},
+    Site{"Laboratory", FacilityModels::Laboratory, {0, 0, 3.0f}, {0, 0, -3.5f}, 206, 0.3f, true},
+    Site{"Accelerator", FacilityModels::Accelerator, {-4.4f, 0, -2.6f}, {0, 0, -2.85f}, 176, 1.0f},
+    Site{"SolarFarm", FacilityModels::SolarFarm, {10.6f, 0, -1.2f}, {0.3f, 0, -2.9f}, 108, 2.3f},
+    Site{"Hospital", FacilityModels::Hospital, {-10.5f, 0, -1.1f}, {0.3f, 0, -2.9f}, 92, 2.0f},
+    Site{"Observatory", FacilityModels::Observatory, {-6.6f, 0, 3.5f}, {-0.3f, 4.15f, 0}, 122, 1.4f},
+    Site{"Reactor", FacilityModels::Reactor, {6.8f, 0, 3.4f}, {4.0f, 3.3f, 0}, 150, 1.7f},
 };
 constexpr Vec3 kvSquare{0, 0, -2.3f};
 constexpr Vec3 kvLake{3.7f, 0, -4.1f};
@@ -85,7 +85,7 @@ bool isOpenGround(Vec3 place) {
 }
 
 void modelTrees(Modeller model) {
-  constexpr int kiTries = 420;
+  constexpr int kiTries = 340;
   for (int i = 0; i < kiTries; ++i) {
     // Evenly scattered, and the same at every visit.
     const Vec3 place =
@@ -96,13 +96,13 @@ void modelTrees(Modeller model) {
     const Paint leaves{Lerp(Color::FromHex(0x1F7A66), Color::FromHex(0x4FAE74), vigour), Paint::Finish::Lit};
     if (i % 3 == 0) {
       model.Cylinder(place, 0.04f, 0.3f, Paint::Lit(0x5A4638), 4);
-      model.Ball(place + kvUp * (0.15f + size / 3), size / 3, leaves, 8);
+      model.Ball(place + kvUp * (0.15f + size / 3), size / 3, leaves, 7);
     } else {
       model.At(place).Lathe({{0.36f * size, 0.08f},
                              {0.14f * size, 0.6f * size},
                              {0.25f * size, 0.55f * size},
                              {0, 1.2f * size}},
-                            leaves, {6});
+                            leaves, {5});
     }
   }
 }
@@ -147,16 +147,17 @@ MaterialPtr addUnfoldingModel(SceneObject& object, const MeshPtr& mesh, std::str
 
 CanvasGroup& addCaption(SceneObject& facility, const Site& site) {
   SceneObject& caption = facility.AddChild("Caption");
-  const Vec3 place = facility.transform().TransformPoint({0, 0, -site.captionAhead}) * kfCaptionNearness;
+  const Vec3 place = facility.transform().TransformPoint(site.captionPlace) * kfCaptionNearness;
   const Vec2 size{site.captionWidth, site.leadsOn ? 36 : 28};
   MakeWorldCanvas(caption, {}, size)
       .rectTransform()
       .setAnchoredPosition3D(facility.transform().InverseTransformPoint(place));
-  caption.transform().setRotation({});
-  const float scale = place.z * Theme::kfUnitPerMetre * 1.05f;
+  // Part of the way towards the eye: it must read well both ahead and at the edge of the view.
+caption.transform().setRotation(Lerp(Quat{}, LookRotation(place), 0.3f));
+  const float scale = place.z * Theme::kfUnitPerMetre * 1.1f;
   caption.transform().setLocalScale(scale);
   // Pointing at the caption is pointing at the building.
-  facility.Add<BoxCollider>(Vec3{size * scale, 0.5f}, caption.transform().localPosition());
+  facility.Add<BoxCollider>(Vec3{size * scale, 0.3f}, caption.transform().localPosition());
 
   Image& plate = MakePanel(caption);
   plate.setColor(site.leadsOn ? Theme::kPrimaryButton : Theme::kGround.WithAlpha(0.85f));

@@ -70,7 +70,7 @@ float milkyWay(Vec3 direction) {
 }
 
 void modelSky(Modeller model) {
-  model.Sheet(72, 20, {}, [](Vec2 at) {
+  model.Sheet(60, 18, {}, [](Vec2 at) {
     const float elevation = Lerp(-6.0f, 90.0f, at.y * (0.4f + 0.6f * at.y));
     const Vec3 direction = towards(360 * at.x, elevation);
     const float haze = 1 / (1 + std::pow(std::max(elevation, 0.0f) / 9, 1.5f));
@@ -165,7 +165,7 @@ Color deckLight(Vec3 place) {
 
 void modelRail(Modeller floor) {
   constexpr float r = kfDeckRadius - 1;
-  const Turn round{84};
+  const Turn round{60};
   floor.Lathe({{kfDeckRadius + 0.5f, 0.9f}, {r - 0.8f, 0.9f}, {r - 0.8f, 0}}, kDarkMetal, round);
   floor.Lathe({{r - 0.85f, 0.55f}, {r - 0.85f, 0.35f}}, kStripLight, round);
   floor.Hoop(r, 0.5f, kfRailHeight, Paint::Lit(0x7382A8), round);
@@ -179,7 +179,7 @@ void modelRail(Modeller floor) {
     post.Lathe(
         {{0.7f, 0}, {0.55f, 1.8f}, {0.24f, 2.3f}, {0.18f, kfLampHeight - 1}, {0.5f, kfLampHeight - 0.6f}},
         kMetal, {8});
-    post.Ball(kvUp * kfLampHeight, 0.7f, {kcLamplight, Paint::Finish::Glowing}, 20);
+    post.Ball(kvUp * kfLampHeight, 0.7f, {kcLamplight, Paint::Finish::Glowing}, 14);
   }
 }
 
@@ -240,7 +240,7 @@ void modelHallFrame(Modeller model) {
     model.At(kvUp * (kfFloorHeight + kfHallWall), {0, ribYaw(rib), 90})
         .Hoop(r, 1.1f, 0, kMetal, {12, 0, kfSkylight});
     floor.Around(ribYaw(rib), r - 1.2f).Box({}, {1.6f, kfHallWall + 0.4f, 1.6f}, kMetal);
-    model.Ball(hallLampPlace(rib), 0.75f, {kcHallLight, Paint::Finish::Glowing}, 20);
+    model.Ball(hallLampPlace(rib), 0.75f, {kcHallLight, Paint::Finish::Glowing}, 14);
     if (rib == kiRibCount - 1) break;
     // A shelf of glowing samples in each of the other bays.
     const Modeller bay = floor.Around((ribYaw(rib) + ribYaw(rib + 1)) / 2, r - 2);

@@ -18,7 +18,7 @@ constexpr float kfRimWidth = 0.035f;
 constexpr float kfLabelLift = 0.03f;
 constexpr float kfSeriesGap = 0.4f;  // Between the periods and the two rows below them.
 
-constexpr int kiPointsPerCorner = 4;
+constexpr int kiPointsPerCorner = 3;
 constexpr int kiOutlinePoints = 4 * kiPointsPerCorner;
 
 // A rounded square seen from -z: a face, then a rim, told apart by uv.x.

@@ -122,9 +122,10 @@ TEST(VRManager, TheMaskHasABitForEachRealChallenge) {
   rig.LoadScene();
   EXPECT_EQ(VRManager::AllTasksMask(), (1 << 28) - 2);
 
-  VRManager::setGJD(*Json::Parse(tasksFile({R"({"Task": "a"})", R"({"Task": ""})", R"({"Title": "No task"})",
-                                            R"({"Title": "Free Play", "Task": "a"})", R"({"Title": "Tutorial", "Task": "a"})",
-                                            R"({"Title": "tutorial", "Task": "a"})"})));
+  VRManager::setGJD(*Json::Parse(
+      tasksFile({R"({"Task": "a"})", R"({"Task": ""})", R"({"Title": "No task"})",
+                 R"({"Title": "Free Play", "Task": "a"})", R"({"Title": "Tutorial", "Task": "a"})",
+                 R"({"Title": "tutorial", "Task": "a"})"})));
   EXPECT_EQ(VRManager::AllTasksMask(), 0b1001010);
 }
 
@@ -139,13 +140,15 @@ TEST(VRManager, AMissingOrMalformedTasksFileEndsTheGame) {
       rig.LoadScene();
       ADD_FAILURE() << "accepted " << text.value_or("no file");
     } catch (const FatalError& error) {
-      EXPECT_TRUE(std::string_view(error.what()).find("JSON/game1_tasks") != std::string_view::npos) << error.what();
+      EXPECT_TRUE(std::string_view(error.what()).find("JSON/game1_tasks") != std::string_view::npos)
+          << error.what();
     }
   }
 }
 
 TEST(VRManager, ANumberThatIsNoElementIsReportedAndIgnored) {
-  const OwnTasks tasks(tasksFile({R"({"StartingElement": 119, "Notes": [0, 1, -4, 118, 500]})", R"({"StartingElement": 118})"}));
+  const OwnTasks tasks(tasksFile(
+      {R"({"StartingElement": 119, "Notes": [0, 1, -4, 118, 500]})", R"({"StartingElement": 118})"}));
   Rig rig;
   rig.LoadScene();
   const Testing::LogCapture log;

@@ -32,7 +32,8 @@ std::set<std::string> literalsMatching(std::string_view hint, const std::regex& 
     std::ifstream source(file);
     for (std::string line; std::getline(source, line);) {
       if (line.find(hint) == std::string::npos) continue;
-      found.insert(std::sregex_token_iterator(line.begin(), line.end(), pattern, 1), std::sregex_token_iterator());
+      found.insert(std::sregex_token_iterator(line.begin(), line.end(), pattern, 1),
+                   std::sregex_token_iterator());
     }
   }
   return found;
@@ -67,7 +68,8 @@ struct WordsAndSounds : testing::Test, Testing::TestEngine {
     };
     for (const Element& element : ElementManager::elements()) {
       lines[fmt::format("Audio/Elements/{}_Name", element.symbol())] = Words(ToString(element.name()));
-      lines[fmt::format("Audio/Elements/{}_Desc", element.symbol())] = Words(fmt::format("Description_{}", element.symbol()));
+      lines[fmt::format("Audio/Elements/{}_Desc", element.symbol())] =
+          Words(fmt::format("Description_{}", element.symbol()));
     }
     for (int stage = 0; stage < 20; ++stage) {
       const std::string particle = Words(stage < 10 ? "Neutron" : stage < 15 ? "Proton" : "Electron");
@@ -81,7 +83,8 @@ struct WordsAndSounds : testing::Test, Testing::TestEngine {
     }
     for (const char* facility : {"Accelerator", "Reactor", "Observatory", "Hospital", "SolarFarm"}) {
       Words(fmt::format("Facility_{}", facility));
-      lines[fmt::format("Audio/Facility/{}_desc", facility)] = Words(fmt::format("Facility_{}_desc", facility));
+      lines[fmt::format("Audio/Facility/{}_desc", facility)] =
+          Words(fmt::format("Facility_{}_desc", facility));
     }
     return lines;
   }
@@ -89,8 +92,8 @@ struct WordsAndSounds : testing::Test, Testing::TestEngine {
   static std::set<std::string> Effects() {
     std::set<std::string> paths = literalsMatching("\"Audio/", std::regex(R"re("(Audio/\w+/\w+)")re"));
     for (int pass = 1; pass <= 4; ++pass) paths.insert(fmt::format("Audio/Game/electron_pass_{}", pass));
-    for (const char* name : {"click", "click2", "pick_up", "drop_proton", "drop_neutron", "drop_electron", "reject",
-                             "discovery", "congratulations"}) {
+    for (const char* name : {"click", "click2", "pick_up", "drop_proton", "drop_neutron", "drop_electron",
+                             "reject", "discovery", "congratulations"}) {
       paths.insert(fmt::format("Audio/UI/{}", name));
     }
     return paths;
@@ -101,16 +104,18 @@ TEST_F(WordsAndSounds, EveryKeyHasItsText) {
   const auto written = literalsMatching("Localised", std::regex(R"re(Localised(?:Label>)?\("([^"]+)"\))re"));
   EXPECT_GT(written.size(), 20U);
   for (const std::string& key : written) Words(key);
-  for (const char* key :
-       {"Cancel", "Build", "Periodic Table", "Settings", "Electron Shell", "Electron Shells", "Solid", "Liquid", "Gas",
-        "You've discovered a new element!", "Unstable Isotopes", "You've created an unstable isotope!", "Radioactive Decay",
-        "This atom decayed because it contained too many Protons", "This atom decayed because it contained too many Neutrons",
-        "Reset All Elements", "Reset cannot be undone", "Tutorial_15_full", "Facility_Laboratory"}) {
+  for (const char* key : {"Cancel", "Build", "Periodic Table", "Settings", "Electron Shell",
+                          "Electron Shells", "Solid", "Liquid", "Gas", "You've discovered a new element!",
+                          "Unstable Isotopes", "You've created an unstable isotope!", "Radioactive Decay",
+                          "This atom decayed because it contained too many Protons",
+                          "This atom decayed because it contained too many Neutrons", "Reset All Elements",
+                          "Reset cannot be undone", "Tutorial_15_full", "Facility_Laboratory"}) {
     Words(key);
   }
   for (int stage = 0; stage <= 13; ++stage) Words(fmt::format("Tutorial_{}", stage));
   // In English, each of these keys is its own text.
-  for (int category = 0; category <= int(Categories::PostTransitionMetals); ++category) Words(Category::GetName(Categories(category)));
+  for (int category = 0; category <= int(Categories::PostTransitionMetals); ++category)
+    Words(Category::GetName(Categories(category)));
   for (const Json& task : VRManager::GJD()) {
     if (const std::string& key = task["Unlocked Description"].text(); !key.empty()) Words(key);
   }
@@ -145,7 +150,8 @@ TEST_F(WordsAndSounds, EveryClipDecodesIsHeardAndSaysItsPresentText) {
   for (const fs::path& file : fs::recursive_directory_iterator(AssetFolder::path() + "/Audio")) {
     if (file.extension() != ".opus") continue;
     bytes += fs::file_size(file);
-    EXPECT_TRUE(paths.contains(file.lexically_relative(AssetFolder::path()).replace_extension())) << file << " is never played";
+    EXPECT_TRUE(paths.contains(file.lexically_relative(AssetFolder::path()).replace_extension()))
+        << file << " is never played";
   }
   EXPECT_LE(bytes, 20'000'000U);
 }

@@ -24,7 +24,8 @@ Icon markOf(int task) { return tile(task).transform().Child(1).sceneObject().Req
 const std::string& entry(int task, std::string_view key) { return VRManager::GJD()[task][key].text(); }
 
 struct Chooser : HeadsetPlayer {
-  explicit Chooser(std::initializer_list<int> completed = {}, HardwareKind kind = HardwareKind::Headset) : HeadsetPlayer(kind) {
+  explicit Chooser(std::initializer_list<int> completed = {}, HardwareKind kind = HardwareKind::Headset)
+      : HeadsetPlayer(kind) {
     int mask = 0;
     for (const int task : completed) mask |= RunningTask::ChallengeBit(task);
     Preferences::SetInt(Preferences::Names::ChallengesCompleted, mask);
@@ -48,14 +49,17 @@ struct Chooser : HeadsetPlayer {
 };
 
 float luminance(Color color) {
-  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  const auto linear = [](float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+  };
   return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
 // Of the title against the brightest of the tile's face, as drawn.
 float contrastOf(Chooser& player, int task) {
   const Rect area = tile(task).Require<RectTransform>().rect();
-  const Vec2 pixel = *player.PixelOf(tile(task).transform().TransformPoint({area.max.x - 14, area.max.y - 5, 0}));
+  const Vec2 pixel =
+      *player.PixelOf(tile(task).transform().TransformPoint({area.max.x - 14, area.max.y - 5, 0}));
   const float face = luminance(player.Photograph().At(int(pixel.x), int(pixel.y)));
   return (luminance(tile(task).GetInChildren<Text>()->color()) + 0.05f) / (face + 0.05f);
 }
@@ -85,7 +89,8 @@ TEST(TasksMenu, EveryTitleAndDescriptionCanBeRead) {
     EXPECT_TRUE(player.Sees(entry(task, "Description"))) << task;
     EXPECT_FALSE(player.Sees("Point at a task"));
     player.ExpectLegible();
-    for (const Ref<Text>& text : SceneObject::FindComponents<Text>()) EXPECT_EQ(text->shownFontSize(), text->fontSize) << text->text();
+    for (const Ref<Text>& text : SceneObject::FindComponents<Text>())
+      EXPECT_EQ(text->shownFontSize(), text->fontSize) << text->text();
     EXPECT_LT(AngleBetween(tile(task).transform().position(), kvForward), 45);
   }
 
@@ -136,7 +141,8 @@ TEST_P(EachHeadsetInTheTasksMenu, StartsOnlyAnOpenTaskAndOnlyWhenTheTriggerIsLet
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachHeadsetInTheTasksMenu,
-                         testing::Values(HardwareKind::Headset, HardwareKind::HeadsetGo, HardwareKind::HeadsetGaze),
+                         testing::Values(HardwareKind::Headset, HardwareKind::HeadsetGo,
+                                         HardwareKind::HeadsetGaze),
                          HeadsetPlayer::NameOfCase);
 
 }  // namespace

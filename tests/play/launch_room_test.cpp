@@ -17,14 +17,17 @@ namespace {
 
 using Achievement = OculusZorvaneAchievements;
 
-constexpr std::array<std::string_view, 5> kaFacilities{"Accelerator", "Hospital", "Observatory", "Reactor", "SolarFarm"};
+constexpr std::array<std::string_view, 5> kaFacilities{"Accelerator", "Hospital", "Observatory", "Reactor",
+                                                       "SolarFarm"};
 constexpr std::string_view ksRecordKey = "LaunchRoom_VO_Listened";
 constexpr std::string_view ksFanfare = "Audio/Facility/facility_complete";
 
 std::string clipOf(std::string_view facility) { return fmt::format("Audio/Facility/{}_desc", facility); }
 SceneObject& object(std::string_view name) { return *Ref<SceneObject>(SceneObject::Find(name)); }
 Material& materialOf(std::string_view name) { return *object(name).Require<Renderer>().material(); }
-float captionSize(std::string_view facility) { return object(facility).GetInChildren<Canvas>()->transform().localScale().x; }
+float captionSize(std::string_view facility) {
+  return object(facility).GetInChildren<Canvas>()->transform().localScale().x;
+}
 bool particlesRun() { return SceneObject::FindComponent<ParticleSystem>() != nullptr; }
 
 struct Visitor : HeadsetPlayer {
@@ -35,8 +38,10 @@ struct Visitor : HeadsetPlayer {
     Look(0, 0);
     Step();
     Click(facility);
-    WaitUntil("the narration", [&] { return Hears(clipOf(facility)); }, 2);
-    WaitUntil("its end", [&] { return !Hears(clipOf(facility)); }, 40);
+    WaitUntil(
+        "the narration", [&] { return Hears(clipOf(facility)); }, 2);
+    WaitUntil(
+        "its end", [&] { return !Hears(clipOf(facility)); }, 40);
     Step();
   }
   // Ends in the launch room's first frame.
@@ -75,7 +80,8 @@ TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {
 
   player.LeaveAndReturn();
   EXPECT_EQ(unfolded(), 1);
-  for (const char* caption : {"Particle Accelerator", "Nuclear Reactor", "Observatory", "Hospital", "Solar Farm", "Enter the Laboratory"}) {
+  for (const char* caption : {"Particle Accelerator", "Nuclear Reactor", "Observatory", "Hospital",
+                              "Solar Farm", "Enter the Laboratory"}) {
     EXPECT_TRUE(player.Sees(caption)) << caption;
   }
   player.ExpectLegible();
@@ -132,7 +138,8 @@ TEST_P(EachHeadsetInTheLaunchRoom, BackAsksBeforeQuitting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachHeadsetInTheLaunchRoom,
-                         testing::Values(HardwareKind::Headset, HardwareKind::HeadsetGo, HardwareKind::HeadsetGaze),
+                         testing::Values(HardwareKind::Headset, HardwareKind::HeadsetGo,
+                                         HardwareKind::HeadsetGaze),
                          HeadsetPlayer::NameOfCase);
 
 TEST(LaunchRoom, ShowsWhichFacilityIsPointedAtAndWhichSpeaks) {
@@ -207,9 +214,10 @@ TEST(LaunchRoom, RemembersWhatWasHeardInAnEarlierRun) {
 
 TEST(LaunchRoom, KeepsWhatItCanOfAGarbledRecord) {
   Visitor player;
-  for (const auto& [stored, kept] : {std::pair{R"(["Reactor", "Hosp)", "[]"},
-                                     {R"({"a": "Reactor"})", "[]"},
-                                     {R"([7, "Zoo", "Laboratory", "Reactor", null, "Reactor"])", R"(["Reactor"])"}}) {
+  for (const auto& [stored, kept] :
+       {std::pair{R"(["Reactor", "Hosp)", "[]"},
+        {R"({"a": "Reactor"})", "[]"},
+        {R"([7, "Zoo", "Laboratory", "Reactor", null, "Reactor"])", R"(["Reactor"])"}}) {
     Store::SetString(ksRecordKey, stored);
     player.LeaveAndReturn();
     EXPECT_EQ(record(), kept) << stored;

@@ -153,7 +153,7 @@ CanvasGroup& addCaption(SceneObject& facility, const Site& site) {
       .rectTransform()
       .setAnchoredPosition3D(facility.transform().InverseTransformPoint(place));
   // Part of the way towards the eye: it must read well both ahead and at the edge of the view.
-caption.transform().setRotation(Lerp(Quat{}, LookRotation(place), 0.3f));
+  caption.transform().setRotation(Lerp(Quat{}, LookRotation(place), 0.3f));
   const float scale = place.z * Theme::kfUnitPerMetre * 1.1f;
   caption.transform().setLocalScale(scale);
   // Pointing at the caption is pointing at the building.

@@ -24,7 +24,7 @@ Icon markOf(int task) { return tile(task).transform().Child(1).sceneObject().Req
 const std::string& entry(int task, std::string_view key) { return VRManager::GJD()[task][key].text(); }
 
 struct Chooser : HeadsetPlayer {
-  explicit Chooser(std::initializer_list<int> completed = {}, HardwareKind kind = HardwareKind::Headset)
+  explicit Chooser(const std::vector<int>& completed = {}, HardwareKind kind = HardwareKind::Headset)
       : HeadsetPlayer(kind) {
     int mask = 0;
     for (const int task : completed) mask |= RunningTask::ChallengeBit(task);
@@ -65,7 +65,7 @@ float contrastOf(Chooser& player, int task) {
 }
 
 TEST(TasksMenu, EachCompletedChallengeOpensThreeMore) {
-  const std::pair<std::initializer_list<int>, std::string_view> kaCases[]{
+  const std::pair<std::vector<int>, std::string_view> kaCases[]{
       {{}, "OOOLLLLLLLLLLLLLLLLLLLLLLLLOO"},
       {{1}, "OCOOOOLLLLLLLLLLLLLLLLLLLLLOO"},
       {{0, 26}, "COOOOOOOOLLLLLLLLLLLLLLLLLCOO"},

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/particles/particle_system.h"
 #include "engine/storage/store.h"
 #include "engine/ui/canvas.h"
@@ -112,10 +113,10 @@ TEST_P(EachHeadsetInTheLaunchRoom, HearsEveryFacilityAndIsCongratulatedOnce) {
   EXPECT_TRUE(player.Sees("You have toured the whole campus"));
   player.ExpectLegible();
 
-  player.Click("Laboratory");
+  player.Click("Hospital");
   player.Wait(1);
-  ASSERT_EQ(player.status().scene, HeadsetScenes::ksLaunchRoom) << "the popup keeps the ray from the map";
-  if (player.status().popup) player.ClickText("OK");
+  EXPECT_FALSE(player.Hears(clipOf("Hospital"))) << "the popup keeps the ray from the map";
+  player.ClickText("OK");
   player.Wait(2);
   EXPECT_FALSE(player.status().popup);
   EXPECT_FALSE(player.Hears(ksFanfare));

@@ -13,7 +13,8 @@ using Samples = std::vector<float>;
 
 constexpr size_t kiRate = Engine::Audio::kiLoopbackRate;
 
-// How like a second of the clip the recording is, from 0 to 1, at the best delay up to a twentieth of a second.
+// How like a second of the clip the recording is, from 0 to 1, at the best delay up to a twentieth of a
+// second.
 double likeness(const Samples& heard, std::string_view clipPath) {
   Samples clip(2 * kiRate);
   Decoder(AudioClip::Load(clipPath)->file()).Read(clip);

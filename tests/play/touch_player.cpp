@@ -18,7 +18,8 @@ bool overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-TouchPlayer::TouchPlayer(Shape shape, const std::string& dataFolder) : TestPlayer(shape.device, dataFolder) {
+TouchPlayer::TouchPlayer(Shape shape, const std::string& dataFolder, RunOptions::Sound sound)
+    : TestPlayer(shape.device, dataFolder, sound) {
   if (shape.isTurned) device.hardware.Turn();
   WaitForState(StateTypes::Build);
 }

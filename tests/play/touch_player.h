@@ -17,7 +17,8 @@ class TouchPlayer : public TestPlayer {
   };
 
   // It starts once hydrogen has arrived.
-  explicit TouchPlayer(Shape shape = {HardwareKind::Phone, false}, const std::string& dataFolder = {});
+  explicit TouchPlayer(Shape shape = {HardwareKind::Phone, false}, const std::string& dataFolder = {},
+                       RunOptions::Sound sound = RunOptions::Sound::None);
 
   AtomicConstituents atom() const { return status().atom; }
   // Taps the buckets.

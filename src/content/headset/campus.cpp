@@ -37,11 +37,11 @@ struct Site {
 // Low buildings stand before tall ones, so that none hides another.
 constexpr std::array kaSites{
     Site{"Laboratory", FacilityModels::Laboratory, {0, 0, 3.0f}, {0, 0, -3.5f}, 206, 0.3f, true},
-    Site{"Accelerator", FacilityModels::Accelerator, {-4.4f, 0, -2.6f}, {0, 0, -2.85f}, 176, 1.0f},
-    Site{"SolarFarm", FacilityModels::SolarFarm, {10.6f, 0, -1.2f}, {0.3f, 0, -2.9f}, 108, 2.3f},
-    Site{"Hospital", FacilityModels::Hospital, {-10.5f, 0, -1.1f}, {0.3f, 0, -2.9f}, 92, 2.0f},
+    Site{"Accelerator", FacilityModels::Accelerator, {-5.0f, 0, -2.85f}, {0, 0, -2.85f}, 176, 1.0f},
+    Site{"SolarFarm", FacilityModels::SolarFarm, {10.4f, 0, -1.0f}, {-1.7f, 0, -3.0f}, 108, 2.3f},
+    Site{"Hospital", FacilityModels::Hospital, {-10.6f, 0, -0.9f}, {0.3f, 0, -2.9f}, 92, 2.0f},
     Site{"Observatory", FacilityModels::Observatory, {-6.6f, 0, 3.5f}, {-0.3f, 4.15f, 0}, 122, 1.4f},
-    Site{"Reactor", FacilityModels::Reactor, {6.8f, 0, 3.4f}, {4.0f, 3.3f, 0}, 150, 1.7f},
+    Site{"Reactor", FacilityModels::Reactor, {6.8f, 0, 3.4f}, {4.5f, 3.3f, 0}, 150, 1.7f},
 };
 constexpr Vec3 kvSquare{0, 0, -2.3f};
 constexpr Vec3 kvLake{3.7f, 0, -4.1f};
@@ -152,8 +152,7 @@ CanvasGroup& addCaption(SceneObject& facility, const Site& site) {
   MakeWorldCanvas(caption, {}, size)
       .rectTransform()
       .setAnchoredPosition3D(facility.transform().InverseTransformPoint(place));
-  // Part of the way towards the eye: it must read well both ahead and at the edge of the view.
-  caption.transform().setRotation(Lerp(Quat{}, LookRotation(place), 0.3f));
+  caption.transform().setRotation({});
   const float scale = place.z * Theme::kfUnitPerMetre * 1.1f;
   caption.transform().setLocalScale(scale);
   // Pointing at the caption is pointing at the building.

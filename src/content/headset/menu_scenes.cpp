@@ -24,7 +24,7 @@ constexpr float kfWallBottom = -0.75f;
 // In the gap of the table's top rows.
 constexpr Vec3 kvTitlePlace{-5.4f, 20.7f, 43.7f};
 // So near that the card, which keeps its size, is as large as a cell when it arrives.
-constexpr Vec3 kvCardPlace{0, 0.6f, 11};
+constexpr Vec3 kvCardPlace{0, 1.3f, 11};
 
 // Neither menu sets the ray's length, so it starts at its full reach.
 template <class Pointer>
@@ -49,11 +49,18 @@ void addTitle() {
   Dock(hint, Side::Bottom, 24).sceneObject().Add<LocalisedLabel>("LaunchRoom_Hint");
 }
 
+// It passes before the wall, so it is opaque and has a halo.
+void assembleFlyingCard(SceneObject& card) {
+  StillElementCard().assemble(card);
+  card.transform().Child(0).sceneObject().Require<Image>().setAlpha(1);
+  AddGlow(card, Theme::kInk.WithAlpha(0.75f)).transform().SetSiblingIndex(0);
+}
+
 void addDiscoveries(PeriodicTableScreen& screen) {
   Canvas& canvas = MakeWorldCanvas(SceneObject::Create("DiscoveryCanvas"), kvCardPlace, kvCardSize);
   canvas.depthTested = false;
   canvas.sortingOrder = 5;
-  screen.elementButtonPrefab = StillElementCard();
+  screen.elementButtonPrefab = {StillElementCard().name, assembleFlyingCard};
   screen.audioSource = canvas.sceneObject().Add<AudioSource>();
   screen.discoverClip = AudioClip::Load("Audio/UI/discovery");
 }

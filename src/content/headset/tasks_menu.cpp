@@ -12,7 +12,7 @@ namespace Zorvane::Content {
 namespace {
 
 // Tiles stand in groups of three, as they are opened: two groups to a row.
-constexpr Vec2 kvTileSize{138, 54};
+constexpr Vec2 kvTileSize{140, 54};
 constexpr Vec2 kvPitch = kvTileSize + 6.0f;
 constexpr float kfAisle = 14;
 constexpr float kfTopRow = 76;

@@ -108,7 +108,12 @@ void HeadsetPointer::leaveFor(std::string_view scene) {
   HeadsetScenes::FadeTo(*this, scene);
 }
 
-void MenuPointer::startScene() { experimentTexts = SceneObject::FindComponents<ExperimentTextScale>(); }
+int MenuPointer::Door::allTasksMask() const { return VRManager::AllTasksMask(); }
+
+void MenuPointer::startScene() {
+  GameFlow::Install(&mDoor);
+  experimentTexts = SceneObject::FindComponents<ExperimentTextScale>();
+}
 
 void MenuPointer::DeselectFacilityText(const ExperimentTextScale* ets) const {
   for (const Ref<ExperimentTextScale>& caption : experimentTexts) {

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
+#include "simulation/game_flow.h"
 #include "toolkit/ui/selection_manager.h"
 
 namespace Zorvane {
@@ -79,6 +80,12 @@ class MenuPointer : public HeadsetPointer {
   void markHit(const RayHit& hit);
 
  private:
+  // A menu has no state machine, but the preferences' shortcuts still ask which challenges there are.
+  struct Door : GameFlow {
+    int allTasksMask() const override;
+  };
+
+  Door mDoor;
   std::vector<Ref<ExperimentTextScale>> experimentTexts;
 };
 

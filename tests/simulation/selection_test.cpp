@@ -164,6 +164,16 @@ TEST(HeadsetSelection, TheTutorialAllowsOneKindFromTheCloudAndNothingFromTheAtom
   EXPECT_TRUE(hand.Catch(Neutron));
 }
 
+TEST(FreeCloud, GivesTheParticlePointedAtThoughANearerOneIsDrawnInFirst) {
+  Hand hand(kCarbon);
+  const Ray ray = SelectionManager::selectionRay();
+  FreeParticlesVR::AddParticle(ray.PointAt(100) + kvUp, {}, Proton);
+  FreeParticlesVR::AddParticle(ray.PointAt(40) + kvUp, {}, Neutron);
+  hand.Trigger(true);
+  hand.Step(90);
+  EXPECT_EQ(SelectionManager::selectedParticle(), Proton);
+}
+
 TEST(FreeCloud, KeepsStreamingWithinItsPoolAndComesBackAfterBeingHidden) {
   Testing::LogCapture log;
   Hand hand(kCarbon);

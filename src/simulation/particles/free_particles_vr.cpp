@@ -113,17 +113,40 @@ void FreeParticlesVR::OnFrame() {
   }
 
   const Ray ray = SelectionManager::selectionRay();
+  keepAim(ray);
   for (int i = 0; i < MAX_FREE_PARTICLES; ++i) {
     FreeParticle& particle = maParticles[i];
     if (!particle.active()) continue;
     particle.Move();
     if (particle.IsOutsideExtents()) {
       remove(particle);
-    } else if (particle.IsInFrontOfRay(ray) && GameFlow::current().TutorialAllows(particle.prototype())) {
+    } else if (isWithinReach(particle, ray)) {
       answerRay(i, ray);
     }
   }
   show();
+}
+
+bool FreeParticlesVR::isWithinReach(const FreeParticle& particle, const Ray& ray) {
+  Vec3 entry;
+  return particle.active() && particle.IsInFrontOfRay(ray) &&
+         GameFlow::current().TutorialAllows(particle.prototype()) &&
+         particle.IntersectsRay(ray, ATTRACTION_RADIUS, entry);
+}
+
+// The ray attracts all its neighbours, and a near one would often arrive before the one that the player
+// meant.
+void FreeParticlesVR::keepAim(const Ray& ray) {
+  if (!SelectionManager::isSelecting()) return miAimedAtIndex.reset();
+  if (miAimedAtIndex && isWithinReach(maParticles[*miAimedAtIndex], ray)) return;
+  miAimedAtIndex.reset();
+  float leastAngle = INFINITY;
+  for (int i = 0; i < MAX_FREE_PARTICLES; ++i) {
+    if (!isWithinReach(maParticles[i], ray)) continue;
+    const float angle = AngleBetween(maParticles[i].position() - ray.origin, ray.direction);
+    if (angle < leastAngle) miAimedAtIndex = i;
+    leastAngle = std::min(leastAngle, angle);
+  }
 }
 
 void FreeParticlesVR::answerRay(int index, const Ray& ray) {
@@ -132,8 +155,8 @@ void FreeParticlesVR::answerRay(int index, const Ray& ray) {
   if (particle.IntersectsRay(ray, particle.prototype().radius(), entry)) {
     mbRayCastIsHitting = true;
     mSelectionRayCast = {entry, Normalised(entry - particle.position())};
-    if (SelectionManager::isSelecting() && !miSelectedParticleIndex) reelIn(index, ray);
-  } else if (SelectionManager::isSelecting() && particle.IntersectsRay(ray, ATTRACTION_RADIUS, entry)) {
+    if (index == miAimedAtIndex && !miSelectedParticleIndex) reelIn(index, ray);
+  } else if (SelectionManager::isSelecting()) {
     // Straight at the ray: a pull that slanted along it would lose to the drift wherever the player aims
     // aside.
     const Vec3 nearest = ray.PointAt(Dot(particle.position() - ray.origin, ray.direction));

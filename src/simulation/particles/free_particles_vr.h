@@ -81,6 +81,8 @@ class FreeParticlesVR : public FreeParticlesBase, public ISelectionRayCollidable
 
   void spawn(Vec3 (*drawPosition)());
   void remove(FreeParticle& particle);
+  static bool isWithinReach(const FreeParticle& particle, const Ray& ray);
+  void keepAim(const Ray& ray);
   void answerRay(int index, const Ray& ray);
   void reelIn(int index, const Ray& ray);
   void show();
@@ -91,6 +93,7 @@ class FreeParticlesVR : public FreeParticlesBase, public ISelectionRayCollidable
   float mfGenerateTimer = 0;
   std::array<FreeParticle, MAX_FREE_PARTICLES> maParticles;
   int miActiveParticleCount = 0;
+  std::optional<int> miAimedAtIndex;  // The one that this pull may reel in.
   std::optional<int> miSelectedParticleIndex;
   bool mbRayCastIsHitting = false;
   SelectionRayCast mSelectionRayCast;

@@ -16,6 +16,8 @@ void main() {
   float window = max(1.0 - squared, 0.0);
   float glow = 1.5 * window * window / (1.0 + 16.0 * squared);
   float core = 1.0 - smoothstep(0.008, 0.05, squared);
-  fragColor = vec4(vColor.rgb * glow + 0.9 * core, vColor.a);
+  // A fading core turns blue, not grey like a neutron.
+  vec3 heat = mix(vColor.rgb * vColor.rgb, vec3(0.9), vColor.a * vColor.a * vColor.a);
+  fragColor = vec4(vColor.rgb * glow + heat * core, vColor.a);
 }
 #endif

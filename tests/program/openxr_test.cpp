@@ -62,7 +62,7 @@ class OpenXr : public testing::Test {
     guide.Click("KeepPlayingButton");
     guide.Click("Laboratory");
     guide.WaitForScene(HeadsetScenes::ksTasks);
-    msSecondTask = anglesTo("Task2");
+    msFreePlay = anglesTo("Task28");
   }
 
   void at(int frame, const std::string& command) { msScript += fmt::format("{} {}\n", frame, command); }
@@ -89,7 +89,7 @@ class OpenXr : public testing::Test {
 
   void expectCleanEnd() {
     EXPECT_EQ(mGame->Wait(), 0) << mGame->errors();
-    EXPECT_THAT(mGame->errors(), Not(HasSubstr("zorvane:")));
+    EXPECT_THAT(mGame->errors(), testing::AllOf(HasSubstr("Core Validation"), Not(HasSubstr("zorvane:"))));
     EXPECT_THAT(report(), testing::AllOf(HasSubstr("session ended"), Not(HasSubstr("fault"))));
     EXPECT_EQ(ReadFile(file("validation")), "");
   }
@@ -98,21 +98,23 @@ class OpenXr : public testing::Test {
   std::string report() const { return ReadFile(file("report")); }
 
   // Only the tasks menu stores this.
-  bool aTaskWasChosen() const {
+  bool aTaskWasChosen() const try {
     const auto rows = StoreFile(file("headset.db"), StoreFile::Access::ReadOnly).ReadAll();
     return std::ranges::count(rows, "challenge_element_starting_element", &StoredRow::first) == 1;
+  } catch (const StoreError&) {
+    return false;  // Nothing has been stored yet.
   }
 
   XServer mServer;
   TempFolder mFolder;
   std::optional<Process> mGame;
-  std::string msScript, msLaboratory, msSecondTask, msQuit;
+  std::string msScript, msLaboratory, msFreePlay, msQuit;
 };
 
 TEST_F(OpenXr, TwoControllersReachATaskAndALostRuntimeKeepsTheProgress) {
   at(0, "profile oculus/touch_controller");
   click(kiMapIsOpen, msLaboratory);
-  click(kiMapIsOpen + kiSceneChange, msSecondTask);
+  click(kiMapIsOpen + kiSceneChange, msFreePlay);
   at(kiMapIsOpen + 2 * kiSceneChange, "lose");
   Process& game = start();
   EXPECT_EQ(game.Wait(), 1);
@@ -129,7 +131,7 @@ TEST_F(OpenXr, LosingFocusOrTrackingLetsTheTriggerGo) {
   at(kiMapIsOpen, "aim " + msLaboratory);
   at(kiMapIsOpen + 2, "trigger 1");
   at(kiMapIsOpen + 4, "focus 0");
-  at(kiMapIsOpen + kiSceneChange, "aim " + msSecondTask);
+  at(kiMapIsOpen + kiSceneChange, "aim " + msFreePlay);
   at(kiMapIsOpen + kiSceneChange, "focus 1");
   at(kiMapIsOpen + kiSceneChange + 4, "tracking 0");
   at(kiMapIsOpen + 2 * kiSceneChange, "exit");
@@ -155,16 +157,17 @@ TEST_F(OpenXr, WithoutControllersTheGazePointsAndTheMouseSelects) {
   // The script cannot know when the click comes, so it looks at each in turn.
   for (int frame = kiMapIsOpen; frame < 100'000; frame += 2 * kiSceneChange) {
     at(frame, "look " + msLaboratory);
-    at(frame + kiSceneChange, "look " + msSecondTask);
+    at(frame + kiSceneChange, "look " + msFreePlay);
   }
   start();
   const std::string window = mServer.GameWindow();
   EXPECT_TRUE(Eventually([&] {
     mServer.Do({"mousemove", "--window", window, "100", "100", "click", "1"});
-    return report().find("swapchain 200x200") != std::string::npos && aTaskWasChosen();
+    return aTaskWasChosen();
   }));
   mServer.Close(window);
   expectCleanEnd();
+  EXPECT_THAT(report(), HasSubstr("swapchain 200x200"));
 }
 
 TEST_F(OpenXr, TheEyesShowParallaxAndTheSameBrightnessInEitherFormat) {
@@ -203,7 +206,7 @@ TEST_F(OpenXr, ARuntimeWithoutAHeadsetLeadsToTheTouchEditionUnlessInsistedOn) {
 
   at(0, "headset 0");
   EXPECT_EQ(start({"--device", "openxr"}).Wait(), 1);
-  EXPECT_THAT(mGame->errors(), testing::StartsWith("zorvane: OpenXR cannot find a headset"));
+  EXPECT_THAT(mGame->errors(), HasSubstr("zorvane: OpenXR cannot find a headset"));
 }
 
 }  // namespace

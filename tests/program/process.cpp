@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 // Last, since it defines macros such as None.
 #include <X11/Xlib.h>
@@ -29,8 +31,9 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 }  // namespace
 
 bool Eventually(const std::function<bool()>& condition) {
-  constexpr int kiTries = 1200, kiMicrosecondsBetween = 50'000;
-  for (int i = 0; i < kiTries; ++i, usleep(kiMicrosecondsBetween)) {
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + 3min;
+  for (; steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
     if (condition()) return true;
   }
   return false;

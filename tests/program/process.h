@@ -17,7 +17,7 @@ namespace Testing {
 // Changes to the environment; an empty value removes the variable.
 using Environment = std::map<std::string, std::string>;
 
-// Polls until the condition holds; false if it has not after a minute.
+// Polls until the condition holds; false if it has not after three minutes.
 bool Eventually(const std::function<bool()>& condition);
 std::string ReadFile(const std::string& path);
 

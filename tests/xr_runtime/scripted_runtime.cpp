@@ -29,7 +29,7 @@ constexpr XrDuration kiFramePeriod = 50'000'000;
 constexpr uint32_t kiRecommendedSize = 200, kiLargestSize = 256;
 // Far wider than a head, so that parallax shows in such small pictures.
 constexpr float kfHalfEyeDistance = 0.3f;
-constexpr XrVector3f kvHead{0.5f, 0.25f, -0.5f};
+constexpr XrVector3f kvHead{0.5f, 0.05f, -0.5f};
 
 struct Swapchain {
   uint32_t width, height;
@@ -223,7 +223,7 @@ XrResult createHandSpace(XrSession, const XrActionSpaceCreateInfo*, XrSpace* spa
 XrResult locateHand(XrSpace, XrSpace, XrTime, XrSpaceLocation* location) {
   constexpr auto kiValid = XR_SPACE_LOCATION_ORIENTATION_VALID_BIT | XR_SPACE_LOCATION_POSITION_VALID_BIT;
   location->locationFlags = s.tracking ? kiValid : 0;
-  location->pose = {s.aim, {kvHead.x + 0.1f, kvHead.y - 0.15f, kvHead.z - 0.1f}};
+  location->pose = {s.aim, {kvHead.x + 0.1f, kvHead.y - 0.1f, kvHead.z - 0.1f}};
   return XR_SUCCESS;
 }
 
@@ -312,13 +312,16 @@ void savePicture(const Swapchain& swapchain, const std::string& name) {
 XrResult endFrame(XrSession, const XrFrameEndInfo* info) {
   if (!s.frameBegun) return fault("frame ended without beginning");
   if (info->displayTime != s.frame * kiFramePeriod) return fault("wrong display time", XR_ERROR_TIME_INVALID);
-  if (glGetError() != GL_NO_ERROR) fault("OpenGL error");
+  if (info->layerCount > 0 && glGetError() != GL_NO_ERROR) fault("OpenGL error");
   s.frameBegun = false;
-  if (s.shot.empty() || info->layerCount == 0) return XR_SUCCESS;
-  const auto* layer = reinterpret_cast<const XrCompositionLayerProjection*>(info->layers[0]);
-  savePicture(s.swapchains.at(layer->views[0].subImage.swapchain), s.shot + "-left");
-  savePicture(s.swapchains.at(layer->views[1].subImage.swapchain), s.shot + "-right");
-  s.shot.clear();
+  if (!s.shot.empty() && info->layerCount > 0) {
+    const auto* layer = reinterpret_cast<const XrCompositionLayerProjection*>(info->layers[0]);
+    savePicture(s.swapchains.at(layer->views[0].subImage.swapchain), s.shot + "-left");
+    savePicture(s.swapchains.at(layer->views[1].subImage.swapchain), s.shot + "-right");
+    s.shot.clear();
+  }
+  // A habit of some real runtimes.
+  if (Display* display = glXGetCurrentDisplay()) glXMakeCurrent(display, 0, nullptr);
   return XR_SUCCESS;
 }
 

@@ -65,8 +65,6 @@ GlWindow::GlWindow(Kind kind, glm::ivec2 size)
   if (!mContext) throw FatalError(std::string("OpenGL 3.3 is not available (") + SDL_GetError() + ")");
 }
 
-void GlWindow::MakeCurrent() { SDL_GL_MakeCurrent(handle(), mContext.get()); }
-
 glm::ivec2 GlWindow::size() const {
   glm::ivec2 size;
   SDL_GetWindowSize(handle(), &size.x, &size.y);

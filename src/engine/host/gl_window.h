@@ -16,8 +16,6 @@ class GlWindow {
   // Throws FatalError if there is no display or no OpenGL 3.3. The size is in points.
   GlWindow(Kind kind, glm::ivec2 size);
 
-  // For when other code, such as a headset's runtime, may have made its own context current.
-  void MakeCurrent();
   SDL_Window* handle() const { return mWindow.get(); }
   // In the desktop's own units, as mouse events are.
   glm::ivec2 size() const;

@@ -12,6 +12,8 @@
 namespace Engine::Xr {
 namespace {
 
+XrGraphicsBindingOpenGLXlibKHR sBinding{};
+
 void requireOpenGlVersion(XrInstance instance, XrSystemId system) {
   PFN_xrVoidFunction function = nullptr;
   Check(xrGetInstanceProcAddr(instance, "xrGetOpenGLGraphicsRequirementsKHR", &function), "use OpenGL");
@@ -48,13 +50,19 @@ XrGraphicsBindingOpenGLXlibKHR currentBinding() {
 
 Owned<XrSession> CreateOpenGlSession(XrInstance instance, XrSystemId system) {
   requireOpenGlVersion(instance, system);
-  const XrGraphicsBindingOpenGLXlibKHR binding = currentBinding();
+  sBinding = currentBinding();
   auto info = Blank<XrSessionCreateInfo>(XR_TYPE_SESSION_CREATE_INFO);
-  info.next = &binding;
+  info.next = &sBinding;
   info.systemId = system;
   XrSession session = XR_NULL_HANDLE;
   Check(xrCreateSession(instance, &info, &session), "start a session");
   return {session, &xrDestroySession};
+}
+
+void RestoreOpenGlContext() {
+  if (glXGetCurrentContext() == sBinding.glxContext && glXGetCurrentDrawable() == sBinding.glxDrawable)
+    return;
+  glXMakeCurrent(sBinding.xDisplay, sBinding.glxDrawable, sBinding.glxContext);
 }
 
 std::vector<uint32_t> TexturesOf(XrSwapchain swapchain) {

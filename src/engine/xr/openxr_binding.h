@@ -9,6 +9,8 @@ namespace Engine::Xr {
 inline constexpr const char* ksOpenGlExtension = "XR_KHR_opengl_enable";
 
 Owned<XrSession> CreateOpenGlSession(XrInstance instance, XrSystemId system);
+// Some runtimes leave another context current, or none, after a call.
+void RestoreOpenGlContext();
 std::vector<uint32_t> TexturesOf(XrSwapchain swapchain);
 
 struct ColorFormat {

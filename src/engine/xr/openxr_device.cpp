@@ -87,7 +87,7 @@ class OpenXrDevice : public Device {
         mEyes(mSystem.instance.get(), mSystem.id, mSession.get()),
         mControllers(mSystem.instance.get(), mSession.get()) {
     // The headset sets the pace, not the desktop's display.
-    mWindow.MakeCurrent();
+    RestoreOpenGlContext();
     SDL_GL_SetSwapInterval(0);
     waitForControllers();
   }
@@ -98,7 +98,7 @@ class OpenXrDevice : public Device {
     } catch (const FatalError&) {
       // A runtime that is gone needs no farewell.
     }
-    mWindow.MakeCurrent();
+    RestoreOpenGlContext();
   }
 
   // The game knows its headsets by name, and each name by the controllers that come with it.
@@ -130,7 +130,7 @@ class OpenXrDevice : public Device {
 
   void Present(const DrawList& list) override {
     if (!mFrame.shouldRender || !mbTracked) return endXrFrame(nullptr);
-    mWindow.MakeCurrent();
+    RestoreOpenGlContext();
     mRenderer.Upload(list);
     const auto& views = mEyes.Draw(mRenderer, list);
     const XrCompositionLayerProjection layer{
@@ -138,7 +138,7 @@ class OpenXrDevice : public Device {
     endXrFrame(reinterpret_cast<const XrCompositionLayerBaseHeader*>(&layer));
 
     if (mWindow.isMinimised()) return;
-    mWindow.MakeCurrent();
+    RestoreOpenGlContext();
     mRenderer.MirrorOffscreenToWindow(mWindow.sizeInPixels());
     SDL_GL_SwapWindow(mWindow.handle());
   }

@@ -80,6 +80,7 @@ const std::array<XrCompositionLayerProjectionView, 2>& Eyes::Draw(GlRenderer& re
     Swapchain& swapchain = maSwapchains[eye];
     const glm::ivec2 size = pictureSize(eye);
     if (swapchain.size != size) swapchain = createSwapchain(size);
+    RestoreOpenGlContext();
     renderer.DrawOffscreen(list, viewOf(eye), size);
 
     const auto acquire = Blank<XrSwapchainImageAcquireInfo>(XR_TYPE_SWAPCHAIN_IMAGE_ACQUIRE_INFO);
@@ -88,6 +89,7 @@ const std::array<XrCompositionLayerProjectionView, 2>& Eyes::Draw(GlRenderer& re
     uint32_t image = 0;
     Check(xrAcquireSwapchainImage(swapchain.handle.get(), &acquire, &image), "take an eye picture");
     Check(xrWaitSwapchainImage(swapchain.handle.get(), &wait), "take an eye picture");
+    RestoreOpenGlContext();
     renderer.CopyOffscreenToTexture(swapchain.textures.at(image), mFormat.holdsLinearLight);
     Check(xrReleaseSwapchainImage(swapchain.handle.get(), &release), "hand over an eye picture");
 

@@ -99,10 +99,10 @@ class OpenXr : public testing::Test {
 
   // Only the tasks menu stores this.
   bool aTaskWasChosen() const try {
-    const auto rows = StoreFile(file("headset.db"), StoreFile::Access::ReadOnly).ReadAll();
+    const auto rows = StoreFile(file("headset.db"), StoreFile::Access::ReadWrite).ReadAll();
     return std::ranges::count(rows, "challenge_element_starting_element", &StoredRow::first) == 1;
   } catch (const StoreError&) {
-    return false;  // Nothing has been stored yet.
+    return false;  // The game is busy with the file.
   }
 
   XServer mServer;

@@ -235,6 +235,19 @@ TEST_F(Tables, GoingBackDuringASlideLeavesTheFirstScreenInPlace) {
   EXPECT_EQ(PixelOf(first), PixelOf(navigation->navigationView));
 }
 
+TEST_F(Tables, HiddenDuringASlideJumpToItsEnd) {
+  const Ref first = Push("First", {});
+  const Ref second = Push("Second", {});
+  navigation->GoBack();
+  engine.Step(3);
+  navigation->sceneObject().SetActive(false);
+  navigation->sceneObject().SetActive(true);
+  engine.Step();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(first->sceneObject().Require<CanvasGroup>().alpha, 1);
+  EXPECT_EQ(PixelOf(first), PixelOf(navigation->navigationView));
+}
+
 TEST_F(Tables, OfAHundredThousandRowsMakeOnlyTheCellsInView) {
   auto& rows = SceneObject::Create("Source").Add<Rows>();
   TableView& table = PushRows(rows);
@@ -282,6 +295,12 @@ TEST_F(Tables, FollowChangesOfHeightAndLength) {
   engine.Step();
   EXPECT_EQ(table.visibleRowRangeInt(), (RowRange{0, 2}));
   EXPECT_LT(WorstMisplacement(table), 0.01f);
+
+  rows.count = 0;
+  table.ReloadData();
+  rows.count = 1;
+  engine.Step();
+  EXPECT_EQ(table.visibleRowRangeInt(), (RowRange{0, 1}));
 }
 
 TEST_F(Tables, ARecycledCellKeepsNothingOfItsLastUse) {

@@ -77,6 +77,17 @@ TEST_F(Views, FadeScaleAndSlideInRealTime) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Views, HurriedOutRunTheirActionOnce) {
+  Animate(Types::Fade);
+  view.Present();
+  view.Remove(count);
+  view.Remove({}, true);
+  view.Remove({}, true);
+  engine.Step();
+  EXPECT_FALSE(object);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Views, HiddenMidwayJumpToTheEnd) {
   Animate(Types::Fade);
   view.Present(count);
@@ -247,6 +258,19 @@ TEST(Orientation, ALockedInterfaceCatchesUpWhenUnlocked) {
   scene.engine.RunFor(0.2f);
   scene.ExpectUpright();
   EXPECT_THROW(Rotation::SetScreenOrientation(ScreenOrientation::Unknown), IndexOutOfRangeError);
+}
+
+TEST(Orientation, NothingTurnsInTheEditor) {
+  Testing::TestEngine engine;
+  engine.device.isEditor = true;
+  engine.Step();
+  const Testing::LogCapture log;
+  const Ref manager = SceneObject::Create("Managers").Add<Rotation>();
+  const Ref orientor = makeRect({}).sceneObject().Add<RectTransformOrientorComponent>();
+  Rotation::SetScreenOrientation(ScreenOrientation::Portrait);
+  engine.Step();
+  EXPECT_FALSE(manager || orientor || Rotation::isRotating());
+  EXPECT_EQ(log.Count("Platform is not mobile."), 2);
 }
 
 TEST(Orientation, FlatAndDiagonalDevicesHaveNoRoll) {

@@ -101,6 +101,8 @@ TEST_F(RadialMenuTest, APressActsAtOnceAndFinishesAfterThreeFlashes) {
   hand.trigger = true;
   engine.RunFor(1);
   EXPECT_EQ(finished, 2);
+  // A button that does nothing does not become the current choice.
+  EXPECT_EQ(menu.buttons()[4]->toggleCollection()->selectableToggledOn().get(), menu.buttons()[1].get());
 }
 
 TEST_F(RadialMenuTest, EveryIconIsDrawnOverItsSegmentFromTheSideToo) {

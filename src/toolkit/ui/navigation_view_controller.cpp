@@ -18,6 +18,13 @@ void NavigationViewController::OnEnable() {
   mBackButton = NavigationBar::OnClicked.Subscribe([this] { GoBack(); });
 }
 
+void NavigationViewController::OnDisable() {
+  mBackButton.reset();
+  // Hiding ends the routines, which would leave a screen half faded, or a popped one alive.
+  if (sceneObject().activeInHierarchy()) return;
+  while (!maSlides.empty()) finishSlide(maSlides.back().view);
+}
+
 void NavigationViewController::PushView(SceneObject& view) {
   auto& rect = view.Require<RectTransform>();
   if (!maViewStack.empty()) beginSlide(*maViewStack.back(), -kfCoveredShift, TransitionAction::Disable);
@@ -76,8 +83,7 @@ Routine NavigationViewController::animateViewTransition(Slide slide, float time)
 
 void NavigationViewController::finishSlide(Ref<RectTransform> view) {
   std::erase_if(maSlides, [](const Slide& slide) { return !slide.view; });
-  const auto found =
-      std::ranges::find_if(maSlides, [&](const Slide& slide) { return slide.view.get() == view.get(); });
+  const auto found = std::ranges::find_if(maSlides, [&](const Slide& slide) { return slide.view == view; });
   if (found == maSlides.end()) return;
   const Slide slide = *found;
   maSlides.erase(found);

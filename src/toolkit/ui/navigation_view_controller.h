@@ -24,7 +24,7 @@ class NavigationViewController : public ViewController {
   void GoBack();
 
   void OnEnable() override;
-  void OnDisable() override { mBackButton.reset(); }
+  void OnDisable() override;
 
   Ref<NavigationBar> navigationBar;
   Ref<RectTransform> navigationView;  // The parent of the screens.

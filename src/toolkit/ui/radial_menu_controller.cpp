@@ -80,7 +80,8 @@ void MenuButtonController::Initialise(const MenuButtonData& data, int index, int
                                       bool rotateIcon, MaterialPtr material, MaterialPtr materialHighlighted,
                                       Action pressedAnimationFinishedAction) {
   mPressed.Add(data.pressEvent());
-  RaySelectable::Initialise(std::move(toggleCollection), isToggledOn, &mPressed);
+  RaySelectable::Initialise(std::move(toggleCollection), isToggledOn,
+                            data.pressEvent() ? &mPressed : nullptr);
   mPressedAnimationFinishedAction = std::move(pressedAnimationFinishedAction);
   mfUnHighlightedScale = unHighlightedScale;
   mMaterial = std::move(material);

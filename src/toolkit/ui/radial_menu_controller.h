@@ -61,8 +61,7 @@ class RadialMenuController : public Component {
     Ref<MeshRenderer> mMeshRenderer;
     MaterialPtr mMaterial, mMaterialHighlighted;
     float mfUnHighlightedScale = 1;
-    // Its own copy: the pointer may set the highlight after this button's step, and the base's would miss
-    // that.
+    // The base's copy would miss a highlight that the pointer sets after this button's step.
     bool mbWasHighlighted = false;
     double mfHighlightedStartTime = -HIGHLIGHTED_SCALE_DURATION;
     Action mPressedAnimationFinishedAction;

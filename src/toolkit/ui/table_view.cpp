@@ -57,7 +57,10 @@ void TableView::ReloadData() {
   m_rowHeights.assign(size_t(std::max(requiredSource().GetNumberOfRowsForTableView(*this), 0)), 0);
   m_cumulativeRowHeights.resize(m_rowHeights.size());
   m_cleanCumulativeIndex = -1;
-  if (isEmpty()) return clearAllRows();
+  if (isEmpty()) {
+    m_requiresReload = true;
+    return clearAllRows();
+  }
   for (int row = 0; row < rowCount(); ++row) m_rowHeights[size_t(row)] = measureRow(row);
   sizeContent();
   recalculateVisibleRowsFromScratch();

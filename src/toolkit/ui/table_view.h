@@ -47,12 +47,13 @@ class TableView : public RectComponent {
  public:
   // Null once the source is gone.
   ITableViewDataSource* dataSource() const { return dynamic_cast<ITableViewDataSource*>(m_dataSource.get()); }
-  // The table reloads in its next frame step, and in every one after that until there are rows.
+  // The table reloads in its next frame step.
   template <std::derived_from<ITableViewDataSource> Source>
   void setDataSource(Source& source) {
     m_dataSource = source;
     m_requiresReload = true;
   }
+  // A source without rows is asked again in every frame.
   void ReloadData();
   void NotifyCellDimensionsChanged(int row);
   bool isEmpty() const { return m_rowHeights.empty(); }

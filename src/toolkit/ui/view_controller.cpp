@@ -21,12 +21,13 @@ void ViewController::Present(Action hasPresentedAction) {
 void ViewController::Remove(Action hasRemovedAction, bool immediately) {
   if (std::exchange(mbIsLeaving, true) && !immediately) return;
   sceneObject().GetOrAdd<CanvasGroup>().blocksPointer = false;
-  if (!hasRemovedAction) hasRemovedAction = mHasRemovedAction;
-  if (mTransitionController && !immediately) {
-    return mTransitionController->TransitionOutAndDestroy(std::move(hasRemovedAction));
-  }
+  if (hasRemovedAction) mHasRemovedAction = std::move(hasRemovedAction);
+  const auto report = [view = Ref{this}] {
+    if (const Action action = std::exchange(view->mHasRemovedAction, {})) action();
+  };
+  if (mTransitionController && !immediately) return mTransitionController->TransitionOutAndDestroy(report);
   Destroy(sceneObject());
-  if (hasRemovedAction) hasRemovedAction();
+  report();
 }
 
 }  // namespace Common::inline UI

@@ -17,7 +17,7 @@ class ViewController : public Component {
   // An override calls the base. The actions may be empty.
   virtual void Present(Action hasPresentedAction = {});
   // Destroys the object, after its transition unless `immediately`. From now on it takes no presses, and a
-  // further call can only hurry it.
+  // further call can only hurry it. The action runs once.
   virtual void Remove(Action hasRemovedAction = {}, bool immediately = false);
   // For a Remove that is given no action.
   void SetHasRemovedAction(Action hasRemovedAction) { mHasRemovedAction = std::move(hasRemovedAction); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "foundation/math/vector_extensions.h"
 
 namespace Common {
 
@@ -21,7 +22,7 @@ void DebugLogging::OnFrame() {
 }
 
 void DebugLogging::record(const char* what, Vec3 value) {
-  if (logToConsole) return Log::Info("{}({:.1f}, {:.1f}, {:.1f})", what, value.x, value.y, value.z);
+  if (logToConsole) return Log::Info("{}{}", what, Vector3Extensions::ToString(value, 1));
   if (maLogOutput.size() == logSize) maLogOutput.erase(maLogOutput.begin());
   maLogOutput.push_back(value);
 }

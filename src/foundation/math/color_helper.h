@@ -4,10 +4,10 @@
 #include "engine/math/color.h"
 #include "foundation/prelude.h"
 
-namespace Common::ColorHelper {
+namespace Common::inline Extensions::ColorHelper {
 
 constexpr Color CreateColorFromBytes(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255) {
   return Color::FromBytes(red, green, blue, alpha);
 }
 
-}  // namespace Common::ColorHelper
+}  // namespace Common::inline Extensions::ColorHelper

@@ -54,6 +54,7 @@ namespace GraphicsHelper {
 bool IsPointInsidePolygon(Vec2 p, std::span<const Vec2> poly);
 }  // namespace GraphicsHelper
 
+inline namespace Extensions {
 namespace RectExtensions {
 // The common part; its width or height is negative if there is none.
 inline Rect Clip(const Rect& r1, const Rect& r2) {
@@ -61,5 +62,6 @@ inline Rect Clip(const Rect& r1, const Rect& r2) {
 }
 Rect RotateFromLandscapeLeftToScreenOrientation(const Rect& rect, ScreenOrientation targetOrientation);
 }  // namespace RectExtensions
+}  // namespace Extensions
 
 }  // namespace Common

@@ -4,7 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/prelude.h"
 
-namespace Common::RectTransformExtensions {
+namespace Common::inline Extensions::RectTransformExtensions {
 
 // Between two opposite world corners, which on an overlay canvas are screen pixels.
 inline Rect ToScreenSpaceRect(const RectTransform& uiElement) {
@@ -19,4 +19,4 @@ inline void SetToRectTransform(RectTransform& rectTransform, const RectTransform
   rectTransform.transform().setLocalScale(targetTransform.transform().localScale());
 }
 
-}  // namespace Common::RectTransformExtensions
+}  // namespace Common::inline Extensions::RectTransformExtensions

@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-namespace Common::EnumExtensions {
+namespace Common::inline Extensions::EnumExtensions {
 
 // Whether every bit of `flag` is set in `value`.
 template <class Enum>
@@ -12,4 +12,4 @@ constexpr bool Has(Enum value, Enum flag) {
   return (Bits(value) & Bits(flag)) == Bits(flag);
 }
 
-}  // namespace Common::EnumExtensions
+}  // namespace Common::inline Extensions::EnumExtensions

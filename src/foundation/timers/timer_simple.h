@@ -12,7 +12,7 @@ class TimerSimple {
   TimerSimple() = default;
   explicit TimerSimple(float duration) : mfDuration(duration) {}
 
-  void Reset() { mdTimeMark = Time::preciseTime(); }
+  void Reset() { mfTimeMark = Time::preciseTime(); }
   bool IsFinished(float timeToCheck) const { return elapsed() >= timeToCheck; }
   bool IsFinished() const { return IsFinished(mfDuration); }
   // In [0, 1].
@@ -20,9 +20,9 @@ class TimerSimple {
   float Progress() const { return Progress(mfDuration); }
 
  private:
-  float elapsed() const { return float(Time::preciseTime() - mdTimeMark); }
+  float elapsed() const { return float(Time::preciseTime() - mfTimeMark); }
 
-  double mdTimeMark = Time::preciseTime();
+  double mfTimeMark = Time::preciseTime();
   float mfDuration = 0;
 };
 

@@ -7,6 +7,8 @@ namespace Common::Meshes {
 
 class QuadSphereMesh : public MeshBuilder {
  public:
+  static constexpr int QUAD_VERTICES_COUNT = 4;
+  static constexpr size_t QUAD_INDICES_COUNT = 6;
   static constexpr size_t CUBE_FACES = 6;
 
   enum class Edge { Top, Bottom, Left, Right };

@@ -2,15 +2,15 @@
 // texture coordinates for a strip of six tiles. The colour channel carries the bitangents.
 #pragma once
 
-#include "toolkit/meshes/mesh_builder.h"
+#include "toolkit/meshes/quad_sphere_mesh.h"
 
 namespace Common::Meshes {
 
 class QuadSphereMeshImproved {
  public:
-  static constexpr int QUAD_VERTICES_COUNT = 4;
-  static constexpr size_t QUAD_INDICES_COUNT = 6;
-  static constexpr size_t CUBE_FACES = 6;
+  static constexpr int QUAD_VERTICES_COUNT = QuadSphereMesh::QUAD_VERTICES_COUNT;
+  static constexpr size_t QUAD_INDICES_COUNT = QuadSphereMesh::QUAD_INDICES_COUNT;
+  static constexpr size_t CUBE_FACES = QuadSphereMesh::CUBE_FACES;
 
   struct CubeFace {
     Vec3 faceDirection, xDirection, yDirection;

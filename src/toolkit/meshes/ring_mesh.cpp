@@ -7,14 +7,23 @@
 
 namespace Common::Meshes {
 namespace {
+
 constexpr size_t kiIndicesPerQuad = 2 * Triangle::INDEX_COUNT;
+
+int append(MeshData& data, const Vertex& vertex) {
+  data.vertices.push_back(vertex.position());
+  data.uv.push_back(vertex.uv());
+  data.normals.push_back(vertex.normal());
+  data.colors.push_back(vertex.color());
+  return vertex.index();
+}
+
 }  // namespace
 
 RingMesh::RingMesh(float innerSize, float outerSize, int segments, bool createUnderside, MeshAxis meshAxis,
                    Color innerColor, Color outerColor, float startAngle, float sweepAngle, bool isDynamic)
     : miSegments(segments), mbIsDynamic(isDynamic), mqRotation(MeshBuilder::GetRotation(meshAxis)) {
-  const auto gaps = float(std::max(segments - 1, 1));
-  const float step = sweepAngle / (sweepAngle < 360 ? gaps : float(std::max(segments, 1)));
+  const float step = sweepAngle / float(std::max(sweepAngle < 360 ? segments - 1 : segments, 1));
   for (int i = 0; i < segments; ++i) {
     const float angle = (step * float(i) + startAngle) * kfDegToRad;
     maVertexPositions.emplace_back(-std::cos(angle), std::sin(angle));
@@ -22,25 +31,9 @@ RingMesh::RingMesh(float innerSize, float outerSize, int segments, bool createUn
 
   Vertex::ResetIndexCounter();
   MeshData data;
-  const auto add = [&](const Vertex& vertex) {
-    data.vertices.push_back(vertex.position());
-    data.uv.push_back(vertex.uv());
-    data.normals.push_back(vertex.normal());
-    data.colors.push_back(vertex.color());
-    return vertex.index();
-  };
-  for (int pass = 0; pass < (createUnderside ? 2 : 1); ++pass) {
-    const bool isUnderside = pass == 1;
-    const Vec3 normal = mqRotation * (isUnderside ? -kvUp : kvUp);
-    const int first = pass * segments;
-    for (int i = 0; i < segments; ++i) {
-      const float v = float(i) / gaps;
-      maVerticesInner.push_back(add(Vertex(pointAt(size_t(i), innerSize), Vec2{1, v}, normal, innerColor)));
-      maVerticesOuter.push_back(add(Vertex(pointAt(size_t(i), outerSize), Vec2{0, v}, normal, outerColor)));
-      if (i > 0) addQuad(first + i, first + i - 1, isUnderside);
-    }
-    if (sweepAngle == 360 && segments > 0) addQuad(first, first + segments - 1, isUnderside);
-  }
+  const Rim inner{innerSize, innerColor}, outer{outerSize, outerColor};
+  addSide(data, inner, outer, sweepAngle == 360, false);
+  if (createUnderside) addSide(data, inner, outer, sweepAngle == 360, true);
   data.triangles = maIndices;
   mMesh = Mesh::Create(std::move(data));
 
@@ -48,6 +41,21 @@ RingMesh::RingMesh(float innerSize, float outerSize, int segments, bool createUn
   maVertexPositions = std::vector<Vec2>();
   for (std::vector<int>* table : {&maVerticesInner, &maVerticesOuter, &maIndices})
     *table = std::vector<int>();
+}
+
+void RingMesh::addSide(MeshData& data, Rim inner, Rim outer, bool isClosed, bool isUnderside) {
+  const Vec3 normal = mqRotation * (isUnderside ? -kvUp : kvUp);
+  const int first = int(maVerticesInner.size());
+  for (int i = 0; i < miSegments; ++i) {
+    const float v = float(i) / float(std::max(miSegments - 1, 1));
+    const auto vertexOn = [&](Rim rim, float u) {
+      return append(data, Vertex(pointAt(size_t(i), rim.radius), Vec2{u, v}, normal, rim.color));
+    };
+    maVerticesInner.push_back(vertexOn(inner, 1));
+    maVerticesOuter.push_back(vertexOn(outer, 0));
+    if (i > 0) addQuad(first + i, first + i - 1, isUnderside);
+  }
+  if (isClosed && miSegments > 0) addQuad(first, first + miSegments - 1, isUnderside);
 }
 
 Vec3 RingMesh::pointAt(size_t spoke, float radius) const {

@@ -24,6 +24,12 @@ class RingMesh {
   void SetRingDrawAll();
 
  private:
+  struct Rim {
+    float radius;
+    Color color;
+  };
+
+  void addSide(MeshData& data, Rim inner, Rim outer, bool isClosed, bool isUnderside);
   void addQuad(int spoke, int previous, bool isUnderside);
   Vec3 pointAt(size_t spoke, float radius) const;
 

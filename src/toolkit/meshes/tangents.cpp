@@ -17,13 +17,12 @@ std::vector<Vec4> Tangents::Generate(const Mesh& mesh) {
 
   std::vector<Vec3> alongU(count), alongV(count);
   for (size_t i = 0; i + 2 < data.triangles.size(); i += 3) {
-    const size_t corners[] = {size_t(data.triangles[i]), size_t(data.triangles[i + 1]),
-                              size_t(data.triangles[i + 2])};
-    const auto [a, b, c] = corners;
+    const Triangle triangle{data.triangles[i], data.triangles[i + 1], data.triangles[i + 2]};
+    const auto [a, b, c] = triangle.index;
     const Vec3 edge1 = data.vertices[b] - data.vertices[a], edge2 = data.vertices[c] - data.vertices[a];
     const Vec2 uv1 = data.uv[b] - data.uv[a], uv2 = data.uv[c] - data.uv[a];
     const float area = uv1.x * uv2.y - uv2.x * uv1.y;
-    for (const size_t corner : corners) {
+    for (const size_t corner : triangle.index) {
       alongU[corner] += (edge1 * uv2.y - edge2 * uv1.y) / area;
       alongV[corner] += (edge2 * uv1.x - edge1 * uv2.x) / area;
     }

@@ -9,6 +9,7 @@ TextureSheet::TextureSheet(int xCells, int yCells, int dimensionsX, int dimensio
   if (xCells < 1 || yCells < 1 || dimensionsX < xCells || dimensionsY < yCells) {
     throw ArgumentOutOfRangeError("a texture sheet needs at least one cell, and a pixel for each");
   }
+  mvCellSize = 1.0f / Vec2{miXCells, miYCells};
 }
 
 void TextureSheet::SetQuadUVs(int index, std::span<Vec2> uvBuffer, size_t startIndex) const {
@@ -24,10 +25,10 @@ std::array<Vec2, 4> TextureSheet::cornersOf(int index, size_t bufferSize, size_t
   if (startIndex > bufferSize || bufferSize - startIndex < 4) {
     throw IndexOutOfRangeError("the buffer has no room for four corners");
   }
-  const Vec2 cell = 1.0f / Vec2{miXCells, miYCells};
   const int column = index % miXCells, row = index / miXCells;
-  const float left = float(column) * cell.x, top = 1 - float(row) * cell.y;
-  return {{{left, top}, {left, top - cell.y}, {left + cell.x, top}, {left + cell.x, top - cell.y}}};
+  const float left = float(column) * mvCellSize.x, right = left + mvCellSize.x;
+  const float top = 1 - float(row) * mvCellSize.y, bottom = top - mvCellSize.y;
+  return {{{left, top}, {left, bottom}, {right, top}, {right, bottom}}};
 }
 
 }  // namespace Common

@@ -11,8 +11,7 @@ namespace Common {
 
 class TextureSheet {
  public:
-  // The dimensions are in pixels. Throws ArgumentOutOfRangeError unless there is a cell, and a pixel for
-  // each.
+  // The dimensions are in pixels. Throws ArgumentOutOfRangeError without a cell, or a pixel for each.
   TextureSheet(int xCells, int yCells, int dimensionsX, int dimensionsY);
 
   // Writes the cell's top left, bottom left, top right and bottom right corner, from `startIndex` on.
@@ -23,6 +22,7 @@ class TextureSheet {
   std::array<Vec2, 4> cornersOf(int index, size_t bufferSize, size_t startIndex) const;
 
   int miXCells, miYCells;
+  Vec2 mvCellSize;  // In texture coordinates.
 };
 
 }  // namespace Common

@@ -25,7 +25,8 @@ void PopupBase::SetProperties(std::string_view titleKey, std::string_view messag
 }
 
 void PopupBase::setTextForButton(SceneObject& button, std::string_view key) {
-  Ref { button.GetInChildren<Text>() } -> setText(LocalisationManager::GetString(key, false));
+  const Ref<Text> label = button.GetInChildren<Text>();
+  label->setText(LocalisationManager::GetString(key, false));
 }
 
 void PopupBase::answer(bool ok) {

@@ -25,7 +25,8 @@ void RayButton::OnFrame() {
 
 // Every frame, since a layout group gives the button another size whenever a neighbour comes or goes.
 void RayButton::fitCollider() {
-  const Rect& rect = Ref { transform().rectTransform() } -> rect();
+  const Ref<RectTransform> rectTransform = transform().rectTransform();
+  const Rect& rect = rectTransform->rect();
   if (rect.width() <= 0 || rect.height() <= 0) return;
   mCollider->size = {rect.size(), 1};
   mCollider->center = {rect.center(), 0};

@@ -18,7 +18,8 @@ void RectFitter::OnStart() {
 
 void RectFitter::Refresh() {
   if (fitType == FitTypes::None) return;
-  const Vec2 room = Ref { mRectTransform->parentRect() } -> size() / RetinaScaler::scaleFactor();
+  const Ref parent = mRectTransform->parentRect();
+  const Vec2 room = parent->size() / RetinaScaler::scaleFactor();
   Vec2 size = mvSize;
   if (fitType == FitTypes::Clamp) size = glm::min(size, room);
   if (fitType == FitTypes::Expand) size = room;

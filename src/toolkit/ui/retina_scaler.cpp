@@ -60,7 +60,8 @@ void RetinaScaler::fillParent(float scale) {
   const Vec2 low = mRectTransform->anchorMin(), high = mRectTransform->anchorMax();
   Log::Info("Anchor Min = ({:.1f}, {:.1f}), Anchor Max = ({:.1f}, {:.1f}) for object {}", low.x, low.y,
             high.x, high.y, name());
-  const Vec2 size = Ref { mRectTransform->parentRect() } -> size() / scale;
+  const Ref parent = mRectTransform->parentRect();
+  const Vec2 size = parent->size() / scale;
   if (low.x != high.x) mRectTransform->SetWidth(size.x);
   if (low.y != high.y) mRectTransform->SetHeight(size.y);
 }

@@ -48,6 +48,11 @@ TEST(JulianDates, EveryDayOfSixCenturiesComesBackAsItWentIn) {
   }
 }
 
+TEST(JulianDates, CountHoursPastMidnightOnlyOnce) {
+  EXPECT_EQ(double{JulianDate(CE, 1999, 12, 31, 36)}, JulianDate::J2000);
+  EXPECT_EQ(double{JulianDate(CE, 1582, 10, 4, 24)}, double{JulianDate(CE, 1582, 10, 15)});
+}
+
 TEST(JulianDates, CompareOnlyWithTheirOwnKind) {
   const JulianDate early = 1.0, late = 2.0;
   EXPECT_TRUE(early < late);
@@ -151,6 +156,20 @@ TEST(SkyCoordinates, FindVenusOverWashingtonAndComeBackAtAnyLatitude) {
   }
   EXPECT_NEAR(Horizontal(30, 20).ToSpherical({90, 0}, 0).ra(), 210, 0.001);
   EXPECT_NEAR(Horizontal(180, 0).ToSpherical({0, 0}, 0).ra(), 270, 0.001);
+}
+
+// At some latitudes rounding takes the sine a little past 1.
+TEST(SkyCoordinates, StraightUpAndStraightDownAreAnglesToo) {
+  for (int degrees = -89; degrees <= 89; ++degrees) {
+    const auto latitude = float(degrees);
+    const GeoCoords place{latitude, 0};
+    const Spherical overhead{float(JulianDate{}.GMST()), latitude};
+    const GeoCoords beneath{latitude, float(overhead.ra() - JulianDate{}.GMST())};
+    ASSERT_NEAR(overhead.ToHorizontal(beneath, {}).altitude(), 90, 0.001) << latitude;
+    ASSERT_NEAR(Horizontal(0, latitude).ToSpherical(place, 0).dec(), 90, 0.001) << latitude;
+    const GeoCoords here{0, latitude}, antipode{0, latitude + 180};
+    ASSERT_NEAR(Horizontal(here, antipode).altitude(), -90, 0.1) << latitude;
+  }
 }
 
 TEST(SkyCoordinates, PointFromOnePlaceToAnother) {

@@ -166,6 +166,19 @@ TEST_F(Ordered, TheUntypedViewChecksTypesAndForwards) {
   EXPECT_EQ(pointers.GetValue(1), nullptr);
 }
 
+TEST(KeyedCollection, KeepsItsIndexInStepWithItsItems) {
+  using Words = KeyedCollection2<char, std::string>;
+  EXPECT_THROW(Words{nullptr}, ArgumentNullError);
+  Words words{[](const std::string& word) { return word[0]; }};
+  for (const char* word : {"neon", "argon", "xenon"}) words.Add(word);
+  EXPECT_THROW(words.SetItem(0, "astatine"), ArgumentError);
+  words.SetItem(2, "helium");
+  words.Sort();
+  EXPECT_EQ(words.IndexOf("neon"), 2);
+  EXPECT_EQ(words['h'], "helium");
+  EXPECT_THROW(words['x'], KeyNotFoundError);
+}
+
 TEST(ListExtensions, KeepAListSorted) {
   std::vector list{1, 3, 5};
   for (const int item : {4, 0, 6, 3}) ListExtensions::Insert(list, item);

@@ -77,6 +77,17 @@ TEST_F(InTheEditor, QueuedMarksShowOnceAndPointsNeedACamera) {
   EXPECT_TRUE(debugLines().empty());
 }
 
+TEST_F(InTheEditor, MarksDoNotPileUpOutsideIt) {
+  eye.Add<DebugDrawing>();
+  engine.device.isEditor = false;
+  engine.Step();
+  DebugDrawing::AddLine({}, kvUp, Colors::Green);
+  DebugDrawing::AddPoint({}, 1, Colors::Blue);
+  engine.device.isEditor = true;
+  engine.Step();
+  EXPECT_TRUE(debugLines().empty());
+}
+
 TEST_F(InTheEditor, BoxesShowWhileSelectedAndOnlyForTheirFrame) {
   auto& boxes = thing.Add<DebugBounds>();
   EXPECT_THROW(boxes.SetLastColor(Colors::Blue), ArgumentOutOfRangeError);

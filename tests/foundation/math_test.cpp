@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/screen.h"
+#include "foundation/math/color_helper.h"
 #include "foundation/math/fuzzy_number.h"
 #include "foundation/math/geometry.h"
 #include "foundation/math/interpolation.h"
@@ -42,7 +43,7 @@ TEST(Ranges, RunEitherWayAndKnowTheirOpenEnds) {
 
 TEST(FuzzyNumbers, KeepTheirQualifierThroughArithmetic) {
   EXPECT_EQ((FuzzyDouble{2, FuzzyNumber::Modifier::Approximately} * 3 - 4.5).ToString(), "~1.5");
-  EXPECT_EQ(FuzzyFloat{12}.ToString(), "12");
+  EXPECT_EQ((FuzzyFloat{20} / 2 + 2).ToString(), "12");
   EXPECT_THROW(FuzzyNumber::ModiferToString(FuzzyNumber::Modifier{6}), IndexOutOfRangeError);
 }
 
@@ -64,6 +65,11 @@ TEST(Scalars, GiveTheWorkedValues) {
       {Remapf(5, 0, 10, 100, 200), 150},
       {Remapf(11, {0, 10}, {100, 200}), 200},
       {Remap(-5, -10, 10, -1, 1), -0.5},
+      {RangeDouble(4, 2).GetValue(0.25), 3.5},
+      {IntRange(0, 10).GetValue(1.5f), 10},
+      {Ease(0.25), 0.15625},
+      {ColorHelper::CreateColorFromBytes(0, 51, 255).g, 0.2},
+      {Vector2Extensions::Rotate({2, 0}, 30).y, 1},
       {ToAngle(-30), 330},
       {ToAngle(-1e-20), 0},
       {Asine(-2.0), -kfPi / 2},
@@ -105,6 +111,10 @@ TEST(Shapes, KnowWhatIsInside) {
   EXPECT_FALSE(circle.Contains({1, 0}));
   EXPECT_TRUE(circle.Overlaps({{0.9f, -1}, {2, 1}}, 1));
   EXPECT_FALSE(circle.Overlaps({{0.9f, -1}, {2, 1}}, 2));
+
+  EXPECT_EQ(RectExtensions::Clip({{0, 0}, {2, 2}}, {{1, -1}, {3, 1}}), (Rect{{1, 0}, {2, 1}}));
+  EXPECT_EQ(circle.ToString(), "<Circle: (0.0, 0.0) radius = 1>");
+  EXPECT_EQ(Line3({}, {3, 4, 0}).ToString(), "[Line3: (0.0, 0.0, 0.0) > (3.0, 4.0, 0.0) (length=5)]");
 
   const std::vector<Vec2> notched{{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};
   EXPECT_TRUE(GraphicsHelper::IsPointInsidePolygon({2, 0.5f}, notched));

@@ -134,6 +134,34 @@ TEST(Noise, DrivesOnlyWhatItsChannelsNameAndStopsWithGameTime) {
   EXPECT_EQ(light.intensity, 1);
 }
 
+TEST(Noise, FinishesOnlyIfItHasADuration) {
+  TestEngine engine;
+  Noise timed{2, 1, 1}, endless{0, 0, 1};
+  const float frozen = endless.value();
+  float progress = -1;
+  engine.RunFor(1);
+  EXPECT_FALSE(timed.UpdateAndReturnFinished(progress));
+  EXPECT_NEAR(progress, 0.5, 0.01);
+  engine.RunFor(1.1f);
+  EXPECT_TRUE(timed.UpdateAndReturnFinished(progress));
+  EXPECT_FALSE(endless.UpdateAndReturnFinished(progress));
+  EXPECT_EQ(progress, 0);
+  EXPECT_EQ(endless.value(), frozen);
+}
+
+TEST(Platform, MeasuresOnceAndTakesTheEditorForADesktop) {
+  TestEngine engine;
+  const LogCapture log;
+  EXPECT_EQ(Platform::ScreenDPI(), 96);
+  EXPECT_EQ(Platform::ScreenDPI(), 96);
+  EXPECT_THAT(log.lines, ElementsAre("[PLATFORM] screen DPI found at 96 (from x:96 y:96)"));
+  EXPECT_TRUE(Platform::isTablet());
+  engine.device.isEditor = true;
+  engine.Step();
+  EXPECT_TRUE(Platform::isDesktop());
+  EXPECT_FALSE(Platform::isTablet() || Platform::isMobileNonVR());
+}
+
 TEST(Platform, TellsTheDevicesApart) {
   for (const HardwareKind kind : {HardwareKind::Phone, HardwareKind::Tablet}) {
     const TestEngine engine{kind};
@@ -221,6 +249,31 @@ TEST(SerializableDictionary, GrowsReusesSlotsAndRefusesMisuse) {
   map.CopyTo(pairs, 1);
   EXPECT_EQ(pairs[4], Dictionary::Pair("d", 3));
   EXPECT_EQ(PrimeHelper::GetPrime(7199370), 7199371);
+}
+
+// Only the last digit counts, and every key lands in the same chain.
+struct LastDigit {
+  using View = int;
+  static size_t GetHashCode(int) { return 0; }
+  static bool Equals(int a, int b) { return a % 10 == b % 10; }
+};
+
+TEST(SerializableDictionary, AsksItsComparerAndSkipsFreedSlots) {
+  SerializableDictionary<int, int, LastDigit> map{LastDigit{}};
+  for (const int key : {1, 2, 3}) map.Add({key, 10 * key});
+  EXPECT_TRUE(map.Remove(11));
+  EXPECT_THAT(map.Values(), ElementsAre(20, 30));
+  EXPECT_TRUE(map.Contains({12, 20}) && map.ContainsValue(30));
+  EXPECT_FALSE(map.Contains({2, 30}) || map.ContainsValue(0));
+  EXPECT_EQ(map.Get(1, -1), -1);
+  int value = 0;
+  EXPECT_TRUE(map.TryGetValue(13, value) && value == 30);
+  EXPECT_TRUE(!map.TryGetValue(1, value) && value == 0);
+
+  auto entries = map.GetEnumerator();
+  EXPECT_TRUE(entries.MoveNext() && entries.MoveNext() && !entries.MoveNext());
+  entries.Reset();
+  EXPECT_TRUE(entries.MoveNext() && entries.Current().first == 2);
 }
 
 TEST(SerializableDictionary, AgreesWithTheStandardMap) {

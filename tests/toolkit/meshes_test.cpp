@@ -84,6 +84,8 @@ TEST(Meshes, SolidsAreClosedFaceOutwardAndHoldTheirVolume) {
       EXPECT_EQ(measures.normalsOnTheBack, 0) << name;
     }
   }
+  EXPECT_THAT(SphericalHarmonicSphereMesh(1, {1, 1, 0, 0, 0, 0, 1, 2}).eval(0, kfPi / 6),
+              IsAt(Vec3(0.5f, std::sqrt(0.75f), 0) * 3.5f));
   EXPECT_EQ(QuadSphereMesh(1, 5).mesh()->data().vertices.size(), 5u * 5 * 5 - 3 * 3 * 3);
   EXPECT_THROW(QuadSphereMesh(1, 1), ArgumentOutOfRangeError);
 }

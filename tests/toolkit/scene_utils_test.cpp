@@ -65,6 +65,11 @@ TEST_F(SceneUtils, LookAtTurnsItsBackOrLeaves) {
   engine.Step();
   EXPECT_FALSE(idle);
   EXPECT_LT(Length(thing.transform().forward() + Vec3{0.6f, 0.8f, 0}), 1e-5f);
+
+  const Quat last = thing.transform().rotation();
+  Destroy(target.sceneObject());
+  engine.Step(3);
+  EXPECT_EQ(thing.transform().rotation(), last);
 }
 
 TEST_F(SceneUtils, ATouchAreaIsHitButNotDrawn) {
@@ -73,6 +78,25 @@ TEST_F(SceneUtils, ATouchAreaIsHitButNotDrawn) {
   engine.Step();
   EXPECT_EQ(Canvas::GraphicAt(Screen::size() / 2.0f), &area);
   EXPECT_TRUE(engine.runtime.drawList().quads().empty());
+}
+
+TEST_F(SceneUtils, ASecondLoadTakesThePlaceOfOneThatIsWaiting) {
+  int made = 0;
+  for (const char* path : {"First", "Second"}) {
+    Resources::Register(path, [&] {
+      ++made;
+      return Material::Create("FlatColor");
+    });
+  }
+  const auto& renderer = thing.Add<MeshRenderer>();
+  auto& loader = thing.Add<MaterialLoader>();
+  loader.LoadMaterial("First", 0);
+  loader.LoadMaterial("Second", 5);
+  engine.Step(3);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(renderer.sharedMaterial(), Resources::Load<MaterialPtr>("Second"));
+  loader.LoadMaterial("First", 0);
+  EXPECT_FALSE(loader.isLoaded());
 }
 
 TEST_F(SceneUtils, MaterialsArriveByPriorityAndTheirBiasBlursTheTexture) {

@@ -13,7 +13,7 @@ constexpr struct {
   Preferences::Names name;
   std::string_view key;
   Kind kind;
-} kaNamedPreferences[] = {
+} maNamedPreferences[] = {
     {Preferences::Names::RunCount, "RunCount", Kind::Int},
     {Preferences::Names::ChallengesCompleted, "ChallengesCompleted", Kind::Int},
     {Preferences::Names::UnstableElementsCreated, "UnstableElementsCreated", Kind::Int},
@@ -34,7 +34,7 @@ std::shared_ptr<Preference> make(Preferences::Names name, Kind kind) {
 }  // namespace
 
 std::string_view Storage::ToString(Preferences::Names name) {
-  for (const auto& named : kaNamedPreferences) {
+  for (const auto& named : maNamedPreferences) {
     if (named.name == name) return named.key;
   }
   throw KeyNotFoundError("there is no such preference");
@@ -42,7 +42,7 @@ std::string_view Storage::ToString(Preferences::Names name) {
 
 void Preferences::OnStart() {
   PreferencesBase::OnStart();
-  for (const auto& named : kaNamedPreferences) Add(make(named.name, named.kind));
+  for (const auto& named : maNamedPreferences) Add(make(named.name, named.kind));
   for (const Element& element : ElementManager::elements()) {
     Add(std::make_shared<PreferenceBool>(element.name(), element.name() == Elements::Names::Hydrogen));
   }

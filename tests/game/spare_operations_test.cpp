@@ -67,7 +67,7 @@ TEST_F(SpareOperations, ACellCanBeASmallCardOrAPlaceholder) {
   EXPECT_EQ(cell.mass->text(), "1.008");
 
   int presses = 0;
-  cell.buttonPressedAction = [&] { ++presses; };
+  cell.setButtonPressedAction([&] { ++presses; });
   cell.OnClickEvent();
   EXPECT_EQ(presses, 1);
   EXPECT_FALSE(StateManager::isChangingState());

@@ -8,10 +8,15 @@ Stage::Stage(std::string_view textKey, const Settings& settings)
     : msLocalisedText(settings.subTextKey.empty()
                           ? Localised(textKey)
                           : LocalisationManager::GetFormattedString(textKey, {settings.subTextKey})),
-      mSettings(settings) {}
+      meCompletionCriteria(settings.criteria),
+      meDrawParticleCharges(settings.charges),
+      mbIsTutorialPanelVisible(settings.isPanelVisible),
+      mbShowDiscover(settings.showDiscover),
+      meDrawUI(settings.drawUI),
+      mTutorialVOIndex(settings.narration) {}
 
 SubatomicParticle::Types Stage::particleFilter() const {
-  switch (mSettings.criteria) {
+  switch (meCompletionCriteria) {
     case CompletionCriteria::HoldingNeutron:
     case CompletionCriteria::NeutronAdded:
       return SubatomicParticle::Types::Neutron;

@@ -38,25 +38,35 @@ class Stage {
   Stage(std::string_view textKey, const Settings& settings);
 
   const std::string& localisedText() const { return msLocalisedText; }
-  int TutorialVOIndex() const { return mSettings.narration; }
-  CompletionCriteria completionCriteria() const { return mSettings.criteria; }
-  DrawParticleCharges drawParticleCharges() const { return mSettings.charges; }
-  DrawUI drawUI() const { return mSettings.drawUI; }
-  bool isTutorialPanelVisible() const { return mSettings.isPanelVisible; }
-  bool showDiscover() const { return mSettings.showDiscover; }
+  int TutorialVOIndex() const { return mTutorialVOIndex; }
+  CompletionCriteria completionCriteria() const { return meCompletionCriteria; }
+  DrawParticleCharges drawParticleCharges() const { return meDrawParticleCharges; }
+  DrawUI drawUI() const { return meDrawUI; }
+  bool isTutorialPanelVisible() const { return mbIsTutorialPanelVisible; }
+  bool showDiscover() const { return mbShowDiscover; }
 
-  bool nextButtonEnabled() const { return mSettings.criteria == CompletionCriteria::None; }
-  bool isLastStage() const { return nextStage == nullptr; }
+  bool nextButtonEnabled() const { return meCompletionCriteria == CompletionCriteria::None; }
+  bool isLastStage() const { return mNextStage == nullptr; }
   bool canSelectParticles() const { return particleFilter() != SubatomicParticle::Types::None; }
   // The kind that the stage is about.
   SubatomicParticle::Types particleFilter() const;
 
-  const Stage* nextStage = nullptr;
-  const Stage* failureStage = nullptr;
+  // Where completing it and failing it lead; null for nowhere.
+  const Stage* nextStage() const { return mNextStage; }
+  const Stage* failureStage() const { return mFailureStage; }
+  void setNextStage(const Stage& stage) { mNextStage = &stage; }
+  void setFailureStage(const Stage& stage) { mFailureStage = &stage; }
 
  private:
   std::string msLocalisedText;
-  Settings mSettings;
+  CompletionCriteria meCompletionCriteria;
+  DrawParticleCharges meDrawParticleCharges;
+  bool mbIsTutorialPanelVisible;
+  bool mbShowDiscover;
+  DrawUI meDrawUI;
+  int mTutorialVOIndex;
+  const Stage* mNextStage = nullptr;
+  const Stage* mFailureStage = nullptr;
 };
 
 }  // namespace Zorvane

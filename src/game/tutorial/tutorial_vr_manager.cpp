@@ -70,12 +70,12 @@ const Stage& TutorialVRManager::createStages() {
     maStages.emplace_back(fmt::format("TutorialVR_{:02}", row), settingsOf(row));
   }
   for (size_t row = 1; row < kiStageCount; ++row) {
-    maStages[row - 1].nextStage = &maStages[row];
+    maStages[row - 1].setNextStage(maStages[row]);
     if (settingsOf(int(row)).subTextKey.empty()) continue;
     // Failing to catch a particle leads back to the stage that introduces it.
     Stage& failure = maStages.emplace_back("TutorialVR_02", Stage::Settings{});
-    failure.nextStage = &maStages[row - 1];
-    maStages[row].failureStage = &failure;
+    failure.setNextStage(maStages[row - 1]);
+    maStages[row].setFailureStage(failure);
   }
   return maStages.front();
 }
@@ -143,9 +143,9 @@ void TutorialVRManager::next(bool complete) {
     audioSourceAtStart->Stop();
     StartRoutine(AudioFade::Cross(sceneObject().Require<AudioSource>(), kfNarrationFade,
                                   narrationPath(mStage->TutorialVOIndex() + 1)));
-    mStage = mStage->nextStage;
-  } else if (mStage->failureStage) {
-    mStage = mStage->failureStage;
+    mStage = mStage->nextStage();
+  } else if (mStage->failureStage()) {
+    mStage = mStage->failureStage();
   }
   setStateFromStage();
 }

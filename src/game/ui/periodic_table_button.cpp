@@ -36,7 +36,7 @@ void PeriodicTableButton::SetAsElement(Element& element) {
 
   if (element.isNewlyDiscovered() && StateManager::state() == StateTypes::PeriodicTable) {
     Log::Info("{} is newly discovered", Zorvane::ToString(element.name()));
-    isAnimated = true;
+    mbIsAnimated = true;
     element.setIsNewlyDiscovered(false);
   }
 }
@@ -61,11 +61,11 @@ void PeriodicTableButton::updateInteractable() {
 }
 
 void PeriodicTableButton::OnFrame() {
-  const float pulse = isAnimated ? ANIMATED_SCALE * std::cos(kfPulseSpeed * Time::unscaledTime()) : 0;
-  if (baseScale > 0) transform().setLocalScale(baseScale * (1 + pulse));
+  const float pulse = mbIsAnimated ? ANIMATED_SCALE * std::cos(kfPulseSpeed * Time::unscaledTime()) : 0;
+  if (mfBaseScale > 0) transform().setLocalScale(mfBaseScale * (1 + pulse));
   if (atomicNumber && mass) {
-    atomicNumber->sceneObject().SetActive(displayExtraInfo);
-    mass->sceneObject().SetActive(displayExtraInfo);
+    atomicNumber->sceneObject().SetActive(mbDisplayExtraInfo);
+    mass->sceneObject().SetActive(mbDisplayExtraInfo);
   }
   if (!std::exchange(mbSetToVisible, true)) {
     if (auto* group = sceneObject().Get<CanvasGroup>()) group->alpha = 1;
@@ -76,9 +76,9 @@ void PeriodicTableButton::OnFrame() {
 }
 
 void PeriodicTableButton::OnClickEvent() {
-  isAnimated = false;
+  mbIsAnimated = false;
   if (hasBeenClicked()) return;
-  if (buttonPressedAction) return buttonPressedAction();
+  if (mButtonPressedAction) return mButtonPressedAction();
   if (!mElement) return;
   StateManager::SwitchToElementDescriptionState(ScreenRotationManager::currentOrientation(),
                                                 mElement->name());

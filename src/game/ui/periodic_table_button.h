@@ -20,14 +20,21 @@ class PeriodicTableButton : public RaySelectable {
   // A placeholder for a series of elements.
   void SetAsGroup(std::string_view text);
 
+  // If set, a press does this and no more.
+  const Action& buttonPressedAction() const { return mButtonPressedAction; }
+  void setButtonPressedAction(Action action) { mButtonPressedAction = std::move(action); }
+  // Whether it pulses.
+  bool isAnimated() const { return mbIsAnimated; }
+  void setIsAnimated(bool isAnimated) { mbIsAnimated = isAnimated; }
+  // Whether the atomic number and the mass are shown.
+  bool displayExtraInfo() const { return mbDisplayExtraInfo; }
+  void setDisplayExtraInfo(bool display) { mbDisplayExtraInfo = display; }
+  float baseScale() const { return mfBaseScale; }
+  void setBaseScale(float scale) { mfBaseScale = scale; }
+
   Ref<Text> label;
   Ref<Text> atomicNumber, mass;  // Both or neither.
   Ref<Image> highlight;          // Optional; shown under the pointer.
-
-  Action buttonPressedAction;  // If set, a press does this and no more.
-  bool isAnimated = false;
-  bool displayExtraInfo = false;
-  float baseScale = 1;
 
  private:
   void setFigures(std::string_view number, std::string_view atomicMass);
@@ -35,6 +42,10 @@ class PeriodicTableButton : public RaySelectable {
 
   Element* mElement = nullptr;
   Ref<Image> mImage;
+  Action mButtonPressedAction;
+  bool mbIsAnimated = false;
+  bool mbDisplayExtraInfo = false;
+  float mfBaseScale = 1;
   Color mDefaultColor;
   bool mbIsDiscovered = false;
   bool mbSetToVisible = false;

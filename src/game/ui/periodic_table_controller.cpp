@@ -31,8 +31,8 @@ void TableButtonController::Initialise(const Template& cell, Transform& parent) 
 void TableButtonController::PositionButton(float step) {
   auto& rect = mButton->sceneObject().Require<RectTransform>();
   rect.setAnchoredPosition({(float(x()) + 0.5f) * step + 1, -(float(y()) + 0.5f) * step});
-  mButton->baseScale = (step - GAP) / rect.width();
-  mButton->displayExtraInfo = step > DETAIL_SIZE_THRESHOLD;
+  mButton->setBaseScale((step - GAP) / rect.width());
+  mButton->setDisplayExtraInfo(step > DETAIL_SIZE_THRESHOLD);
 }
 
 PeriodicTableController::PeriodicTableController() {

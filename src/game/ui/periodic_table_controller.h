@@ -25,10 +25,12 @@ class TableButtonController {
   static constexpr float DETAIL_SIZE_THRESHOLD = 100;
 
   explicit TableButtonController(int atomicNumber)
-      : miAtomicNumber(atomicNumber), mPlace(TableShape::PlaceOf(atomicNumber)) {}
+      : miAtomicNumber(atomicNumber),
+        miX(TableShape::PlaceOf(atomicNumber).column),
+        miY(TableShape::PlaceOf(atomicNumber).row) {}
 
-  int x() const { return mPlace.column; }
-  int y() const { return mPlace.row; }
+  int x() const { return miX; }
+  int y() const { return miY; }
   Element& element() const;
   bool isInitialised() const { return bool(mButton); }
 
@@ -38,7 +40,7 @@ class TableButtonController {
 
  private:
   int miAtomicNumber;
-  TableShape::Place mPlace;
+  int miX, miY;  // Column and row.
   Ref<PeriodicTableButton> mButton;
 };
 

@@ -12,7 +12,6 @@ namespace {
 
 using Kind = SubatomicParticle::Types;
 
-constexpr Meshes::MeshAxis keAxis = Meshes::MeshAxis::NegativeZ;
 constexpr std::string_view ksColour = "diffuseColor";
 
 }  // namespace
@@ -21,15 +20,15 @@ void UIAtom::OnStart() {
   const auto rendererOf = [this](const Component& shape) {
     return maRenderers.emplace_back(shape.sceneObject().Require<Renderer>());
   };
-  protons->SetProperties({0, 1}, {-90, 180}, NUCLEUS_SEGMENTS / 2, false, keAxis);
-  neutrons->SetProperties({0, 1}, {90, 180}, NUCLEUS_SEGMENTS / 2, false, keAxis);
+  protons->SetProperties({0, 1}, {-90, 180}, NUCLEUS_SEGMENTS / 2, false, meAxis);
+  neutrons->SetProperties({0, 1}, {90, 180}, NUCLEUS_SEGMENTS / 2, false, meAxis);
   mProtonsMaterial = rendererOf(*protons)->material();
   mNeutronsMaterial = rendererOf(*neutrons)->material();
-  nucleusOutline->SetProperties(1, NUCLEUS_SEGMENTS, keAxis);
+  nucleusOutline->SetProperties(1, NUCLEUS_SEGMENTS, meAxis);
   mOutlineMaterial = rendererOf(*nucleusOutline)->sharedMaterial();
   mOutLineColor = mOutlineMaterial->GetColor(ksColour);
   for (size_t i = 0; i < kiShells; ++i) {
-    shellOutlines[i]->SetProperties(1, SHELL_SEGMENTS, keAxis);
+    shellOutlines[i]->SetProperties(1, SHELL_SEGMENTS, meAxis);
     rendererOf(*shellOutlines[i]);
     mShellMaterials[i] = rendererOf(*shellBands[i])->material();
   }
@@ -39,7 +38,9 @@ void UIAtom::OnStart() {
 void UIAtom::setAtom(Atom& atom) { mAtom = atom; }
 
 void UIAtom::OnLateFrame() {
-  mHighlighted = partUnderFinger();
+  const Part part = partUnderFinger();
+  meHighlightedParticleType = part.type;
+  miElectronShellHighlightedIndex = part.shell;
   const float step = Time::deltaTime() / ANIMATION_DURATION;
   mfAlphaMu = mAtom ? Clamp01(mfAlphaMu + (mbIsVisible ? step : -step)) : 0;
   for (const Ref<Renderer>& renderer : maRenderers) renderer->setEnabled(mfAlphaMu > 0);
@@ -73,7 +74,7 @@ void UIAtom::layOut(int occupiedShells) {
     outline.SetActive(shell < occupiedShells);
 
     const float outer = orbit(shell) + halfBand;
-    band.SetProperties({orbit(shell) - halfBand, outer}, SHELL_SEGMENTS, false, keAxis);
+    band.SetProperties({orbit(shell) - halfBand, outer}, SHELL_SEGMENTS, false, meAxis);
     band.sceneObject().Require<SphereCollider>().radius = outer;
     outline.transform().setLocalScale(outer);
   }
@@ -88,13 +89,14 @@ void UIAtom::paint() {
     const Color colour = isHighlighted ? fillColorSelected : fillColor;
     material.SetColor(ksColour, colour.WithAlpha(colour.a * mfAlphaMu));
   };
-  fill(*mProtonsMaterial, mHighlighted.type == Kind::Proton);
-  fill(*mNeutronsMaterial, mHighlighted.type == Kind::Neutron);
-  for (size_t i = 0; i < kiShells; ++i) fill(*mShellMaterials[i], mHighlighted.shell == int(i) + 1);
+  fill(*mProtonsMaterial, meHighlightedParticleType == Kind::Proton);
+  fill(*mNeutronsMaterial, meHighlightedParticleType == Kind::Neutron);
+  for (size_t i = 0; i < kiShells; ++i)
+    fill(*mShellMaterials[i], miElectronShellHighlightedIndex == int(i) + 1);
 
   const Color outline = mOutLineColor.WithAlpha(mfAlphaMu * OUTLINE_ALPHA);
   mOutlineMaterial->SetColor(ksColour, outline);
-  mAtomLabels->SetColors(outline, mbIsVisible, mHighlighted.type);
+  mAtomLabels->SetColors(outline, mbIsVisible, meHighlightedParticleType);
   if (!mAtom) return;
   const AtomicConstituents counts = mAtom->constituents();
   mAtomLabels->SetCounts(counts.protons(), counts.neutrons(), counts.electrons(), mAtom->electronShells());

@@ -31,9 +31,9 @@ class UIAtom : public Component {
   void setAtom(Atom& atom);
   void SetVisible(bool visible) { mbIsVisible = visible; }
   SubatomicParticle::Types GetPickUpType() const { return partUnderFinger().type; }
-  SubatomicParticle::Types highlightedParticleType() const { return mHighlighted.type; }
+  SubatomicParticle::Types highlightedParticleType() const { return meHighlightedParticleType; }
   // Counted from 1.
-  int electronShellHighlightedIndex() const { return mHighlighted.shell; }
+  int electronShellHighlightedIndex() const { return miElectronShellHighlightedIndex; }
 
   Template labelsPrefab;
   Ref<Meshes::LineCircle> nucleusOutline;  // Its material is shared by all the outlines.
@@ -45,6 +45,8 @@ class UIAtom : public Component {
   Color fillColor, fillColorSelected;
 
  private:
+  static constexpr Meshes::MeshAxis meAxis = Meshes::MeshAxis::NegativeZ;
+
   struct Part {
     SubatomicParticle::Types type = SubatomicParticle::Types::None;
     int shell = 0;
@@ -64,7 +66,8 @@ class UIAtom : public Component {
   int miElectronShellsCountCache = -1;
   bool mbIsVisible = false;
   float mfAlphaMu = 0;
-  Part mHighlighted;
+  SubatomicParticle::Types meHighlightedParticleType = SubatomicParticle::Types::None;
+  int miElectronShellHighlightedIndex = 0;
 };
 
 }  // namespace Zorvane

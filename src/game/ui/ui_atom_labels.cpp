@@ -35,7 +35,7 @@ void UIAtomLabels::SetCounts(int protons, int neutrons, int electrons,
   // The camera draws back from a larger atom, so its labels grow.
   const auto occupied = std::ranges::count_if(electronShells, &ElectronShell::electronCount);
   const float growth = InverseLerp(1, float(electronsCountLabel.size()), float(occupied));
-  const float fontSize = std::floor(Lerp(FONT_SIZE_MIN, FONT_SIZE_MAX, growth));
+  const float fontSize = std::floor(mFontSizeRange.GetValue(growth));
   for (const Ref<Text>& label :
        {electronShellsLabel, protonsLabel, neutronsLabel, protonsCountLabel, neutronsCountLabel}) {
     label->fontSize = fontSize;

@@ -7,6 +7,7 @@
 #include "engine/core.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui.h"
+#include "foundation/math/range.h"
 #include "simulation/atom/electron_shell.h"
 #include "simulation/particles/subatomic_particle.h"
 
@@ -33,6 +34,8 @@ class UIAtomLabels : public Component {
   Ref<Transform> electronShellLines;  // With a renderer; scaled to span the bands.
 
  private:
+  static constexpr Range mFontSizeRange{FONT_SIZE_MIN, FONT_SIZE_MAX};
+
   MaterialPtr mElectronLinesMaterial;
   Ref<Renderer> mLinesRenderer;
 };

@@ -75,8 +75,8 @@ class Atom : public Component {
 
   std::span<const ElectronShell> electronShells() const { return maElectronShells; }
   int occupiedElectronShells() const { return miOccupiedElectronShells; }
-  // Makes a ring's glow pulse: at full strength if `active`, else at a tenth.
-  static void ShellFresnelUpdate(bool active, int ring);
+  // Makes a ring's glow pulse: at full strength if `lActive`, else at a tenth.
+  static void ShellFresnelUpdate(bool lActive, int ring);
   // The local scale of a ring that is fully grown.
   static Vec3 RingScale(int ring);
 
@@ -122,7 +122,7 @@ class Atom : public Component {
   void refreshElectrons();
   void fillElectronShells(int electrons);
   void settleRing(int ring);
-  Routine scaleOverTime(bool active, float time, int ring);
+  Routine scaleOverTime(bool lActive, float time, int ring);
 
   AtomicConstituents mConstituents;
   AtomicConstituents mConstituentsCache;

@@ -68,24 +68,24 @@ void Atom::settleRing(int ring) {
   animation.routine = StartRoutine(scaleOverTime(occupied, kfRingSeconds, ring));
 }
 
-Routine Atom::scaleOverTime(bool active, float time, int ring) {
+Routine Atom::scaleOverTime(bool lActive, float time, int ring) {
   const Ref<Transform> object = GameFlow::current().shellRing(ring).transform;
-  const float from = growthOf(*object, ring), to = active ? 1 : 0;
+  const float from = growthOf(*object, ring), to = lActive ? 1 : 0;
   object->sceneObject().SetActive(true);
   for (float elapsed = 0; elapsed <= time + kfRingHoldSeconds; elapsed += Time::deltaTime()) {
     ShellFresnelUpdate(true, ring);
     object->setLocalScale(RingScale(ring) * (elapsed < time ? Lerp(from, to, elapsed / time) : to));
     co_await NextFrame{};
   }
-  object->sceneObject().SetActive(active);
+  object->sceneObject().SetActive(lActive);
   maRingAnimations[ring] = {};
 }
 
-void Atom::ShellFresnelUpdate(bool active, int ring) {
+void Atom::ShellFresnelUpdate(bool lActive, int ring) {
   Material* material = GameFlow::current().shellRing(ring).material;
   if (!material) return;
   const float pulse = (std::cos(kfRingPhaseStep * float(ring) + Time::timeSinceLevelLoad()) + 1) / 2;
-  material->SetFloat("_FresnelScale", Lerp(0.2f, 3.2f, pulse) * (active ? 1 : 0.1f));
+  material->SetFloat("_FresnelScale", Lerp(0.2f, 3.2f, pulse) * (lActive ? 1 : 0.1f));
 }
 
 }  // namespace Zorvane

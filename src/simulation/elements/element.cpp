@@ -11,7 +11,22 @@
 namespace Zorvane {
 
 Element::Element(const ElementIdentity& identity, const PhysicalData& physicalData)
-    : mIdentity(identity), mPhysicalData(physicalData) {
+    : meName(identity.name),
+      miAtomicNumber(identity.atomicNumber),
+      miGroup(identity.group),
+      miPeriod(identity.period),
+      miMassError(physicalData.massError),
+      msSymbol(identity.symbol),
+      mdAtomicMass(physicalData.atomicMass),
+      mdDensity(physicalData.density),
+      mdMeltingPoint(physicalData.meltingPoint),
+      mdBoilingPoint(physicalData.boilingPoint),
+      mdC10(physicalData.c10),
+      mdX10(physicalData.x10),
+      mdAbundance(physicalData.abundance),
+      meCategory(identity.category),
+      mcColour(identity.atomColor),
+      miMostStableIsotopeNeutronCount(identity.mostStableIsotope - identity.atomicNumber) {
   const auto range = ElementsExtraData::isotopeData()[size_t(atomicNumber() - 1)];
   mNeutronRange = {range.first, range.last};
   miBetaDecayNeutronThreshold = range.betaThreshold;

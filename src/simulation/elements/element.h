@@ -32,22 +32,22 @@ class Element {
   Element(Element&&) = default;
 
   // See ElementIdentity and PhysicalData for the units.
-  Names name() const { return mIdentity.name; }
-  int atomicNumber() const { return mIdentity.atomicNumber; }
-  std::string_view symbol() const { return mIdentity.symbol; }
-  int group() const { return mIdentity.group; }
-  int period() const { return mIdentity.period; }
-  Categories category() const { return mIdentity.category; }
+  Names name() const { return meName; }
+  int atomicNumber() const { return miAtomicNumber; }
+  std::string_view symbol() const { return msSymbol; }
+  int group() const { return miGroup; }
+  int period() const { return miPeriod; }
+  Categories category() const { return meCategory; }
   // At half strength, alpha included.
-  Color colour() const { return mIdentity.atomColor * 0.5f; }
-  double atomicMass() const { return mPhysicalData.atomicMass; }
-  int massError() const { return mPhysicalData.massError; }
-  double density() const { return mPhysicalData.density; }
-  double meltingPoint() const { return mPhysicalData.meltingPoint; }
-  double boilingPoint() const { return mPhysicalData.boilingPoint; }
-  double c10() const { return mPhysicalData.c10; }
-  double x10() const { return mPhysicalData.x10; }
-  double abundance() const { return mPhysicalData.abundance; }
+  Color colour() const { return mcColour * 0.5f; }
+  double atomicMass() const { return mdAtomicMass; }
+  int massError() const { return miMassError; }
+  double density() const { return mdDensity; }
+  double meltingPoint() const { return mdMeltingPoint; }
+  double boilingPoint() const { return mdBoilingPoint; }
+  double c10() const { return mdC10; }
+  double x10() const { return mdX10; }
+  double abundance() const { return mdAbundance; }
   // Of the neutral atom, up to the last occupied shell.
   std::span<const uint8_t> electronShellConfiguration() const { return maElectronShellConfiguration; }
 
@@ -64,9 +64,7 @@ class Element {
   const Isotope& GetIsotope(int neutronCount) const;
   Period HalfLifeOfIsotope(int neutronCount) const { return GetIsotope(neutronCount).halfLifePeriod(); }
   bool IsStable(int neutronCount) const { return HalfLifeOfIsotope(neutronCount) >= DECAY_PERIOD_THRESHOLD; }
-  const Isotope& mostStableIsotope() const {
-    return GetIsotope(mIdentity.mostStableIsotope - atomicNumber());
-  }
+  const Isotope& mostStableIsotope() const { return GetIsotope(miMostStableIsotopeNeutronCount); }
   Decay DecayModeWithNeutrons(int neutrons) const;
   // Of the neutral atom, in hadron masses.
   float MassOfIsotope(int neutrons) const;
@@ -88,8 +86,22 @@ class Element {
   void setElectronShellConfiguration(std::span<const uint8_t> counts);
 
  private:
-  ElementIdentity mIdentity;
-  PhysicalData mPhysicalData;
+  Names meName;
+  uint8_t miAtomicNumber;
+  uint8_t miGroup;
+  uint8_t miPeriod;
+  uint8_t miMassError;
+  std::string_view msSymbol;
+  double mdAtomicMass;
+  double mdDensity;
+  double mdMeltingPoint;
+  double mdBoilingPoint;
+  double mdC10;
+  double mdX10;
+  FuzzyDouble mdAbundance;
+  Categories meCategory;
+  Color mcColour;
+  int miMostStableIsotopeNeutronCount;
   IntRange mNeutronRange;
   int miBetaDecayNeutronThreshold;
   std::map<int, Isotope> maIsotopeDictionary;

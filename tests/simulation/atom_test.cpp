@@ -4,9 +4,11 @@
 
 #include "atom_scene.h"
 #include "engine/audio/audio.h"
+#include "simulation/audio/atom_audio_controller.h"
 #include "simulation/elements/element_manager.h"
 #include "simulation/nucleus/nucleus.h"
 #include "simulation/nucleus/points_on_sphere.h"
+#include "simulation/rendering/particle_builder.h"
 #include "simulation/rendering/particle_explosion.h"
 #include "simulation/time/time_manager.h"
 
@@ -211,6 +213,24 @@ TEST(Shells, FollowTheElectronCountAndTheOutermostIsDrawn) {
   }
 }
 
+TEST(Shells, AreFoundForAnElectronAndCanAllBeDrawn) {
+  for (const auto& [electrons, shell] : {std::pair{1, 1}, {10, 2}, {11, 3}, {46, 4}, {86, 6}}) {
+    EXPECT_EQ(ElectronShell::ShellForElectron(electrons), shell) << electrons;
+  }
+
+  AtomScene scene({11, 12, 11});
+  auto& emitter = ParticleBuilder::BuildParticleEmitter(scene.current->transform(),
+                                                        SubatomicParticleSystemTypes::Electrons);
+  ElectronFreeRenderable electrons(emitter, 11, 1, scene.current->hadronsMaterial);
+  electrons.SetParticles(11);
+  electrons.SetProperties(scene.current->electronShells(), 3);
+  electrons.Update();
+  for (int i = 0; i < 11; ++i) {
+    const float orbit = i < 2 ? 5 : i < 10 ? 7.833f : 10.667f;
+    EXPECT_NEAR(Length(electrons.particleBuffer()[i].position), orbit, 0.01) << i;
+  }
+}
+
 TEST(Shells, ARingAlwaysEndsInTheStateOfItsShell) {
   AtomScene scene({3, 4, 3}, HardwareKind::Headset);
   const Transform& ring = *scene.rings[1].transform;
@@ -310,6 +330,55 @@ std::vector<Vec3> arrangement(int count) {
   for (size_t i = 0; i < numbers.size(); i += 3)
     points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
   return points;
+}
+
+TEST(Nucleus, DrawsTwentyOfEachKindAtMostAndMergesItsCollidersAboveEight) {
+  struct Case {
+    Counts atom;
+    int protons, neutrons;
+    size_t contactColliders;
+    float radius;
+  };
+  AtomScene scene(kHydrogen);
+  for (const Case& c : {Case{kHydrogen, 1, 0, 1, 0.875f}, Case{{4, 4, 4}, 4, 4, 8, 1.25f},
+                        Case{{4, 5, 4}, 4, 5, 1, 1.28f}, Case{{26, 30, 26}, 20, 20, 1, 1.782f}}) {
+    SCOPED_TRACE(c.atom.ToString());
+    scene.current->Initialise(c.atom);
+    scene.Step(2);
+    const Nucleus& nucleus = scene.current->nucleus();
+    EXPECT_NEAR(nucleus.radius(), c.radius, 0.001);
+    EXPECT_EQ(nucleus.sceneObject().GetAll<SphereCollider>().size(), c.contactColliders + 1)
+        << "and the ray's";
+    const ParticleRenderable& drawn = nucleus.hadronParticleRenderable();
+    ASSERT_EQ(drawn.particleCount(), c.protons + c.neutrons);
+    for (int i = 0; i < drawn.particleCount(); ++i) {
+      const Particle& nucleon = drawn.particleBuffer()[i];
+      EXPECT_EQ(nucleon.color, SubatomicParticles::GetFromType(i < c.protons ? Proton : Neutron).color());
+      const Vec3 outwards = nucleus.transform().TransformDirection(Normalised(nucleon.position));
+      EXPECT_EQ(nucleus.getParticleIndexFromWorldNormal(outwards), i);
+    }
+  }
+}
+
+TEST(AtomVoice, WhirrsOnceForEachElectronFasterWhenCrowdedAndSlowerInSlowMotion) {
+  AtomScene scene({2, 2, 2});
+  // In passes of the clip for each orbit.
+  const auto speeds = [&] {
+    std::vector<float> heard;
+    for (const auto& voice : scene.current->audioController().electronSourceObject->GetAll<AudioSource>()) {
+      if (voice->isPlaying()) heard.push_back(voice->pitch * 0.72f / voice->clip->length());
+    }
+    return heard;
+  };
+  const auto about = [](float speed) { return testing::FloatNear(speed, 0.001f); };
+  EXPECT_THAT(speeds(), ElementsAre(about(1), about(1)));
+  scene.Add(Electron, -2);
+  EXPECT_THAT(speeds(), IsEmpty());
+  scene.Add(Electron, 118);
+  EXPECT_THAT(speeds(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(about(2))));
+  TimeManager::SetSlowMotionActive(true);
+  scene.RunFor(1.5f);
+  EXPECT_THAT(speeds(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(about(0.2f))));
 }
 
 TEST(Arrangements, AreUnitVectorsAtTheLowestKnownEnergyWithTheProtonsSpreadOut) {

@@ -202,6 +202,20 @@ TEST(TouchDescription, SaysWhatIsNotKnown) {
   }
 }
 
+// Of a short-lived element only one isotope counts, and the player has to be able to read which.
+TEST(TouchDescription, TellsWhichIsotopeDiscoversAShortLivedElement) {
+  TouchPlayer player;
+  player.DiscoverAll();
+  for (const Element& element : ElementManager::elements()) {
+    const int neutrons = element.mostStableIsotope().neutronCount();
+    if (element.IsStable(neutrons)) continue;
+    player.Open(ToString(element.name()), ElementDescription);
+    EXPECT_TRUE(player.Sees(std::to_string(element.atomicNumber() + neutrons))) << element.symbol();
+    player.Open("ViewAtomButton", PeriodicTable);
+    player.Wait(1);
+  }
+}
+
 TEST(TouchDescription, TakesNoPressesWhileItLeaves) {
   TouchPlayer player;
   player.Open("PeriodicTableTab", PeriodicTable);

@@ -193,7 +193,7 @@ void RandomPlayer::takeHeadsetStepBack(const Status& now) {
     return click(findText("Skip Tutorial").has_value() ? findText("Skip Tutorial") : findText("OK"));
   if (now.scene == HeadsetScenes::ksLaunchRoom) return click(Find("Laboratory"));
   if (now.scene == HeadsetScenes::ksTasks)
-    click(Find(upTo(2) == 0 ? "Task28" : fmt::format("Task{}", 1 + upTo(6))));
+    click(Find(upTo(4) == 0 ? "Task28" : fmt::format("Task{}", 1 + upTo(27))));
 }
 
 void RandomPlayer::checkObjectsAndDigest() {

@@ -143,6 +143,11 @@ XrResult createInstance(const XrInstanceCreateInfo*, XrInstance* instance) {
   return create(instance);
 }
 
+XrResult destroyInstance(XrInstance) {
+  s.report << "instance destroyed" << std::endl;
+  return XR_SUCCESS;
+}
+
 XrResult listExtensions(const char*, uint32_t capacity, uint32_t* count, XrExtensionProperties* items) {
   constexpr std::array kaNames{XR_KHR_OPENGL_ENABLE_EXTENSION_NAME,
                                XR_FB_DISPLAY_REFRESH_RATE_EXTENSION_NAME};
@@ -396,7 +401,7 @@ XrResult getFunction(XrInstance, const char* name, PFN_xrVoidFunction* function)
       ENTRY(xrGetInstanceProcAddr, getFunction),
       ENTRY(xrEnumerateInstanceExtensionProperties, listExtensions),
       ENTRY(xrCreateInstance, createInstance),
-      ENTRY(xrDestroyInstance, destroy),
+      ENTRY(xrDestroyInstance, destroyInstance),
       ENTRY(xrGetSystem, getSystem),
       ENTRY(xrGetOpenGLGraphicsRequirementsKHR, getRequirements),
       ENTRY(xrEnumerateEnvironmentBlendModes, listBlendModes),

@@ -123,9 +123,11 @@ void HeadsetOganesson(benchmark::State& state) {
 }
 
 // The worst frame, from the request until the next screen has settled, in a fresh game each time.
+// The sound is decoded and mixed too.
 void worstFrame(benchmark::State& state, const Action& request) {
   for ([[maybe_unused]] auto round : state) {
-    Player player(SimulatedHardware{HardwareKind::Tablet}, {});
+    Player player(SimulatedHardware{HardwareKind::Tablet},
+                  {.dataFolder = {}, .sound = RunOptions::Sound::Loopback});
     player.Step(2 * kiSecond);
     request();
     double worst = 0;

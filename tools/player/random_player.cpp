@@ -12,7 +12,7 @@ namespace Zorvane {
 namespace {
 
 constexpr int kiActionsPerBurst = 40;
-constexpr int kiMostStepsBack = 80;
+constexpr int kiMostStepsBack = 200;
 // Explosions come and go, eight objects each.
 constexpr int kiSpareObjects = 160;
 
@@ -106,14 +106,24 @@ void RandomPlayer::glide(Vec2 from, Vec2 to, int frames) {
 void RandomPlayer::carryParticle() {
   const std::vector<SeenParticle> cloud = Particles();
   Vec2 from = cloud.empty() ? somewhere() : cloud[size_t(upTo(int(cloud.size())))].pixel;
+  Release();
   pointAt(from);
+  run(2);
   Press();
-  runFor(between(0, isHeadset() ? 1.2f : 0.3f));
+  for (float patience = between(0, 2); patience > 0 && !status().holding; patience -= device.frameSeconds)
+    run(1);
+  run(upTo(12));
   if (meKind == HardwareKind::HeadsetGaze) from = size() / 2.0f;
   const Vec2 nucleus = Find("Nucleus").value_or(from);
   glide(from, nucleus, 1 + upTo(8));
-  run(upTo(4));
+  run(upTo(6));
   Release();
+}
+
+// Fiddling with the nucleus is what leads to refusals, decays and their popups.
+void RandomPlayer::buildForAWhile() {
+  returnToBuilding();
+  for (int i = upTo(16); i > 0; --i) carryParticle();
 }
 
 void RandomPlayer::actAtRandom() {
@@ -148,6 +158,7 @@ void RandomPlayer::actAtRandom() {
       return Release();
     }
     case 9:
+      return upTo(6) == 0 ? buildForAWhile() : carryParticle();
     case 10:
     case 11:
       return carryParticle();
@@ -189,11 +200,14 @@ void RandomPlayer::takeTouchStepBack(const Status& now) {
 
 void RandomPlayer::takeHeadsetStepBack(const Status& now) {
   if (now.popup || now.state == StateTypes::ElementDescription) return Back();
-  if (now.tutorial)
-    return click(findText("Skip Tutorial").has_value() ? findText("Skip Tutorial") : findText("OK"));
+  if (now.tutorial) {
+    carryParticle();
+    click(findText(upTo(12) == 0 ? "Skip Tutorial" : "Next"));
+    return click(findText("OK"));
+  }
   if (now.scene == HeadsetScenes::ksLaunchRoom) return click(Find("Laboratory"));
   if (now.scene == HeadsetScenes::ksTasks)
-    click(Find(upTo(4) == 0 ? "Task28" : fmt::format("Task{}", 1 + upTo(27))));
+    click(Find(fmt::format("Task{}", upTo(6) == 0 ? 28 + upTo(2) : 1 + upTo(27))));
 }
 
 void RandomPlayer::checkObjectsAndDigest() {

@@ -36,6 +36,7 @@ class RandomPlayer : public Player {
   std::optional<Vec2> findText(std::string_view text);
   void glide(Vec2 from, Vec2 to, int frames);
   void carryParticle();
+  void buildForAWhile();
   void actAtRandom();
 
   void returnToBuilding();

@@ -57,6 +57,15 @@ struct Visitor : HeadsetPlayer {
 
 std::string_view record() { return Store::GetString(ksRecordKey); }
 
+TEST(LaunchRoom, TheWelcomeGivesWayToAFacility) {
+  Visitor player;
+  player.WaitUntilSecond(3);
+  player.Click("Reactor");
+  player.WaitUntilSecond(9);
+  EXPECT_TRUE(player.Hears(clipOf("Reactor")));
+  EXPECT_FALSE(player.Hears("Audio/Facility/intro"));
+}
+
 TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {
   Visitor player;
   const auto unfolded = [] { return materialOf("Grounds").GetFloat("_Unfolded"); };

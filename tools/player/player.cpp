@@ -92,8 +92,10 @@ std::vector<Player::SeenParticle> Player::Particles() const {
   std::vector<SeenParticle> seen;
   const Ref<FreeParticlesVR> cloud = FreeParticlesVR::GetInstance();
   if (!cloud || !cloud->isActiveAndEnabled()) return seen;
+  const Vec3 eye = Camera::main()->transform().position();
   for (const FreeParticlesVR::FreeParticle& particle : cloud->particles()) {
-    const auto pixel = particle.active() ? PixelOf(particle.position()) : std::nullopt;
+    if (!particle.active() || Length(particle.position() - eye) >= cloud->fadeRange().end()) continue;
+    const auto pixel = PixelOf(particle.position());
     if (pixel && Rect{{}, size()}.Contains(*pixel)) seen.push_back({particle.prototype().type(), *pixel});
   }
   return seen;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -19,6 +20,21 @@ constexpr std::array kaFiles{"Inter-Regular.otf", "Inter-SemiBold.otf", "Inter-B
 constexpr float kfTexelsPerEm = 64;
 constexpr int kiStepsPerCurve = 8;
 constexpr char32_t kiReplacement = 0xFFFD;
+
+// Where Debian puts it, or else wherever another system has.
+std::string locate(const char* fileName) {
+  namespace fs = std::filesystem;
+  const fs::path expected = fs::path(ksFolder) / fileName;
+  std::error_code ignored;
+  if (fs::exists(expected, ignored)) return expected;
+  for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, options, ignored)) {
+      if (entry.path().filename() == fileName) return entry.path();
+    }
+  }
+  return expected;
+}
 
 struct Edge {
   Vec2 from, to;
@@ -109,7 +125,7 @@ void paint(std::span<const Edge> edges, glm::ivec2 size, std::span<float> depths
 
 template <FontStyle Style>
 Font& opened() {
-  static Font sFont{std::string(ksFolder) + kaFiles[size_t(Style)]};
+  static Font sFont{locate(kaFiles[size_t(Style)])};
   return sFont;
 }
 

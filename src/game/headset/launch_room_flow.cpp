@@ -25,7 +25,12 @@ void LaunchRoomFlow::OnCreate() {
 }
 
 void LaunchRoomFlow::OnStart() {
-  if (mbIsFirstVisit) StartRoutine(introduce());
+  if (mbIsFirstVisit) mIntroduction = StartRoutine(introduce());
+}
+
+void LaunchRoomFlow::Hush() {
+  StopRoutine(mIntroduction);
+  introAudio->Stop();
 }
 
 Routine LaunchRoomFlow::introduce() {

@@ -13,6 +13,8 @@ class LaunchRoomFlow : public Component {
  public:
   void OnCreate() override;
   void OnStart() override;
+  // Ends the welcome, so that it does not talk over something that the player has asked to hear.
+  void Hush();
 
   Ref<AudioSource> introAudio;
   AudioClipPtr welcomeAudioClip, introAudioClip;
@@ -27,6 +29,7 @@ class LaunchRoomFlow : public Component {
 
   static inline int sNumLoops = 0;
   bool mbIsFirstVisit = false;
+  RoutineId mIntroduction{};
 };
 
 }  // namespace Zorvane

@@ -6,6 +6,7 @@
 #include "game/headset/achievements.h"
 #include "game/headset/facility.h"
 #include "game/headset/headset_scenes.h"
+#include "game/headset/launch_room_flow.h"
 #include "game/headset/periodic_table_screen.h"
 #include "game/headset/vr_manager.h"
 #include "game/ui/ui_manager_base.h"
@@ -101,6 +102,7 @@ void VRInputManagerLaunchRoom::choose(Facility& facility) {
   }
   if (speaking == &facility) return fade(AudioFade::Out(narration(), kfSlowFade));
 
+  if (auto* introduction = SceneObject::FindComponent<LaunchRoomFlow>()) introduction->Hush();
   mLrb = facility;
   facility.StartPlaying();
   fade(AudioFade::Cross(narration(), kfSlowFade, fmt::format("Audio/Facility/{}_desc", facility.name())));

@@ -65,6 +65,7 @@ class FreeParticlesVR : public FreeParticlesBase, public ISelectionRayCollidable
   static void RemoveSelectedParticle();
   // The distances from the camera over which particles fade out.
   static void setFadeRange(Range range);
+  Range fadeRange() const { return mFadeRange; }
 
   std::span<const FreeParticle> particles() const { return maParticles; }
   // Whether a particle is within the attraction radius of the position.

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   constexpr int kiReports = 5;
   try {
     for (int report = 1; report <= kiReports; ++report) {
-      while (player.framesPlayed() < frames * report / kiReports) player.PlayBurst();
+      player.PlayUntil(frames * report / kiReports);
       fmt::print("frame {}: {} objects, {} elements found, {} KiB of heap in use\n", player.framesPlayed(),
                  player.status().objects, player.status().found, mallinfo2().uordblks / 1024);
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -10,21 +11,30 @@ namespace {
 
 class RandomPlay : public testing::TestWithParam<const char*> {
  protected:
-  static uint64_t play(uint64_t seed, int frames) {
-    const Testing::TempFolder data;
-    RandomPlayer player(HardwareKindNamed(GetParam()).value(), data.path(), seed);
-    while (player.framesPlayed() < frames) player.PlayBurst();
-    return player.digest();
-  }
+  static HardwareKind device() { return HardwareKindNamed(GetParam()).value(); }
 };
 
-TEST_P(RandomPlay, LeavesTheGameSound) { EXPECT_NO_THROW(play(1, 30'000)); }
+TEST_P(RandomPlay, LeavesTheGameSoundAndTheHeapNoLarger) {
+  const Testing::TempFolder data;
+  RandomPlayer player(device(), data.path(), 1);
+  player.PlayUntil(15'000);
+  const size_t heapHalfway = mallinfo2().uordblks;
+  player.PlayUntil(30'000);
+  // The caches of glyphs and clips are still filling. The sanitizers hide the heap, and seek leaks
+  // themselves.
+  constexpr size_t kiAllowance = 400'000;
+  EXPECT_LT(mallinfo2().uordblks, heapHalfway + kiAllowance);
+}
 
 TEST_P(RandomPlay, TheSameSeedGivesTheSameGame) {
   const Testing::TempFolder folder;
   const std::string file = folder.path() + "/digests";
   for (const uint64_t seed : {2U, 2U, 3U}) {
-    InAnEarlierRun([&] { std::ofstream(file, std::ios::app) << play(seed, 3000) << '\n'; });
+    InAnEarlierRun([&] {
+      RandomPlayer player(device(), "", seed);
+      player.PlayUntil(3000);
+      std::ofstream(file, std::ios::app) << player.digest() << '\n';
+    });
   }
   uint64_t first = 0, again = 0, other = 0;
   std::ifstream(file) >> first >> again >> other;

@@ -15,6 +15,10 @@ class RandomPlayer : public Player {
   // Plays a burst, then finds the way back to building at full speed. Throws Error, saying what is wrong, if
   // there is a counted error, an impossible atom, a lost discovery, a pile of objects, or no way back.
   void PlayBurst();
+  // Whole bursts, until at least that many frames have been played in all.
+  void PlayUntil(int64_t frames) {
+    while (miFrames < frames) PlayBurst();
+  }
 
   int64_t framesPlayed() const { return miFrames; }
   // Of everything that has been drawn after each burst.

@@ -107,7 +107,7 @@ void steerVoices() {
       // A start that fell within this frame is heard from its first sample.
       const bool isNew = playback.startsAt < Time::preciseUnscaledTime() &&
                          playback.position <= Time::unscaledDeltaTime() * speedOf(*playback.source);
-      playback.voice = sMixer->Start(*playback.clip, isNew ? 0 : playback.position);
+      playback.voice = sMixer->Start(*playback.clip, isNew ? 0 : playback.position, playback.loops());
     }
     if (!playback.voice) continue;
     const AudioSource& source = *playback.source;

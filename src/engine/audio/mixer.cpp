@@ -12,7 +12,10 @@ namespace Engine {
 namespace {
 
 constexpr size_t kiMostVoices = 64;
-constexpr float kfLongestDecodedClip = 2.5f;  // Seconds.
+// Seconds. A quick clip is decoded within the frame. A loop is kept because OpenAL allocates for every chunk
+// of a stream, and would do so for ever.
+constexpr float kfLongestQuickClip = 0.5f;
+constexpr float kfLongestKeptLoop = 60;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -63,14 +66,16 @@ std::unique_ptr<Mixer> Mixer::open(void* opened, const int* attributes) {
   return mixer;
 }
 
-Voice* Mixer::Start(const AudioClip& clip, double fromSeconds) {
+Voice* Mixer::Start(const AudioClip& clip, double fromSeconds, bool loops) {
   Voice* voice = freeVoice();
   if (!voice) return nullptr;
-  if (clip.isSpoken() || clip.length() > kfLongestDecodedClip) {
+  if (clip.isSpoken() || clip.length() > (loops ? kfLongestKeptLoop : kfLongestQuickClip)) {
     voice->Stream(Decoder(clip.file()), fromSeconds);
-  } else {
-    voice->Play(decoded(clip), fromSeconds);
+    return voice;
   }
+  const SoundBuffer* whole = decoded(clip);
+  if (!whole) return nullptr;
+  voice->Play(*whole, fromSeconds);
   return voice;
 }
 
@@ -79,14 +84,23 @@ Voice* Mixer::freeVoice() {
   return maVoices.size() < kiMostVoices ? &maVoices.emplace_back() : nullptr;
 }
 
-const SoundBuffer& Mixer::decoded(const AudioClip& clip) {
-  const auto [entry, isNew] = maDecoded.try_emplace(clip.path());
+const SoundBuffer* Mixer::decoded(const AudioClip& clip) {
+  const auto [entry, isNew] = maDecoded.try_emplace(clip.path(), clip.file());
+  KeptClip& kept = entry->second;
   if (isNew) {
-    Decoder decoder(clip.file());
-    std::vector<float> samples(decoder.sampleCount());
-    entry->second.Fill(decoder.Read(samples), decoder);
+    // A loopback mix must not depend on how quick another thread is.
+    const bool atOnce = clip.length() <= kfLongestQuickClip || miLoopbackRate != 0;
+    kept.samples = std::async(atOnce ? std::launch::deferred : std::launch::async, [&decoder = kept.decoder] {
+      std::vector<float> samples(decoder.sampleCount());
+      samples.resize(decoder.Read(samples).size());
+      return samples;
+    });
   }
-  return entry->second;
+  if (kept.samples.valid()) {
+    if (kept.samples.wait_for(std::chrono::seconds{0}) == std::future_status::timeout) return nullptr;
+    kept.buffer.Fill(kept.samples.get(), kept.decoder);
+  }
+  return &kept.buffer;
 }
 
 std::span<const float> Mixer::Update(float seconds) {

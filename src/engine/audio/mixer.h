@@ -1,7 +1,8 @@
-// An open OpenAL device with its voices, and the short clips that it keeps decoded.
+// An open OpenAL device with its voices, and the short clips and the loops that it keeps decoded.
 #pragma once
 
 #include <deque>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,19 +20,27 @@ class Mixer {
   static std::unique_ptr<Mixer> OpenSpeakers();
   static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
 
-  // Null while every voice is busy.
-  Voice* Start(const AudioClip& clip, double fromSeconds);
+  // Null while every voice is busy, or a loop is still being decoded.
+  Voice* Start(const AudioClip& clip, double fromSeconds, bool loops);
   // Once a frame. A loopback mixer answers with that stretch of sound.
   std::span<const float> Update(float seconds);
 
  private:
+  struct KeptClip {
+    explicit KeptClip(const std::string& file) : decoder(file) {}
+
+    Decoder decoder;
+    std::future<std::vector<float>> samples;  // Until they are in the buffer.
+    SoundBuffer buffer;
+  };
+
   static std::unique_ptr<Mixer> open(void* device, const int* attributes);
   Voice* freeVoice();
-  const SoundBuffer& decoded(const AudioClip& clip);
+  const SoundBuffer* decoded(const AudioClip& clip);
 
   // In the order that they depend on each other.
   std::shared_ptr<void> mDevice, mContext;
-  std::map<std::string, SoundBuffer> maDecoded;
+  std::map<std::string, KeptClip> maDecoded;
   std::deque<Voice> maVoices;
 
   int miLoopbackRate = 0;

@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 constexpr size_t kiChunkFrames = 2048;
-constexpr int kiMostChunksPerFrame = 6;
+constexpr int kiMostChunksPerFrame = 4;  // More sound than the longest frame needs.
 constexpr float kfSlowestSpeed = 0.01f;
 // OpenAL glides to a new gain over one block of its output. A muted voice is kept until that has surely
 // passed.

@@ -17,7 +17,7 @@ namespace {
 
 using Gl::Name;
 
-constexpr int kiFramesBetweenSweeps = 600;
+constexpr int kiFramesBetweenSweeps = 60;
 
 // The block "Frame" of Common.glsl.
 struct FrameUniforms {
@@ -75,10 +75,11 @@ void stream(GLenum target, GLuint buffer, std::span<const Value> values) {
 
 // Colour and depth to draw into. With one sample a pixel, the colour is a texture.
 struct Target {
-  Target(glm::ivec2 pixels, int samplesPerPixel) : size(pixels), samples(samplesPerPixel) {
+  Target(glm::ivec2 pixels, int samplesPerPixel, bool withDepth)
+      : size(pixels), samples(samplesPerPixel), hasDepth(withDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     samples > 1 ? attach(colorSamples, GL_RGBA8, GL_COLOR_ATTACHMENT0) : attachTexture();
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (hasDepth) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       throw FatalError("OpenGL cannot make a picture of this size");
     }
@@ -97,14 +98,17 @@ struct Target {
 
   glm::ivec2 size;
   int samples;
+  bool hasDepth;
   Name framebuffer{Name::Kind::Framebuffer};
   Name texture{Name::Kind::Texture};
   Name colorSamples{Name::Kind::Renderbuffer};
   Name depth{Name::Kind::Renderbuffer};
 };
 
-GLuint fitted(std::optional<Target>& target, glm::ivec2 size, int samples) {
-  if (!target || target->size != size || target->samples != samples) target.emplace(size, samples);
+GLuint fitted(std::optional<Target>& target, glm::ivec2 size, int samples, bool hasDepth) {
+  if (!target || target->size != size || target->samples != samples || target->hasDepth != hasDepth) {
+    target.emplace(size, samples, hasDepth);
+  }
   return target->framebuffer;
 }
 
@@ -150,9 +154,9 @@ class GlRenderer::Impl {
   }
 
   void DrawOffscreen(const DrawList& list, const View& view, glm::ivec2 size) {
-    const GLuint picture = fitted(offscreen, size, 1);
+    const GLuint picture = fitted(offscreen, size, 1, samples() == 1);
     if (samples() == 1) return drawScene(list, view, size, picture);
-    drawScene(list, view, size, fitted(mMultisampled, size, samples()));
+    drawScene(list, view, size, fitted(mMultisampled, size, samples(), true));
     copy(mMultisampled->framebuffer, picture, size);
   }
 

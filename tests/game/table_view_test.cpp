@@ -202,15 +202,18 @@ TEST_F(Tables, AreScrolledClickedPushedAndPoppedByPointer) {
   EXPECT_EQ(table.scrollY(), table.scrollableHeight());
   Tap(table.GetCellAtRow(8));
   const Image& indicator = settings->scrollingIndicator->Require<Image>();
+  const Image& handle =
+      settings->scrollingIndicator->Require<Scrollbar>().handleRect->sceneObject().Require<Image>();
   engine.Step(4);
-  EXPECT_TRUE(Shows("About") && Shows("Nothing here") && !indicator.enabled());
+  EXPECT_TRUE(Shows("About") && Shows("Nothing here") && !indicator.enabled() && !handle.enabled());
   engine.RunFor(0.3f);
   EXPECT_TRUE(Shows("Details") && !settings->sceneObject().activeSelf() && BackIcon() == backArrow);
   EXPECT_EQ(PixelOf(details), PixelOf(navigation->navigationView));
 
   Tap(navigation->navigationBar->backButton);
   engine.RunFor(0.3f);
-  EXPECT_TRUE(!details && Shows("Settings") && Shows("About") && indicator.enabled() && BackIcon() == ring);
+  EXPECT_TRUE(!details && Shows("Settings") && Shows("About") && indicator.enabled() && handle.enabled() &&
+              BackIcon() == ring);
   EXPECT_EQ(PixelOf(settings), PixelOf(navigation->navigationView));
   EXPECT_EQ(Testing::AllocationsDuring([&] { engine.Step(5); }), 0);
   Tap(navigation->navigationBar->backButton);

@@ -87,6 +87,14 @@ TEST(Meshes, SolidsAreClosedFaceOutwardAndHoldTheirVolume) {
   EXPECT_THAT(SphericalHarmonicSphereMesh(1, {1, 1, 0, 0, 0, 0, 1, 2}).eval(0, kfPi / 6),
               IsAt(Vec3(0.5f, std::sqrt(0.75f), 0) * 3.5f));
   EXPECT_EQ(QuadSphereMesh(1, 5).mesh()->data().vertices.size(), 5u * 5 * 5 - 3 * 3 * 3);
+  // Each ring has one vertex more than it has sides, for the seam of the texture; poles are single vertices.
+  const auto counts = [](const MeshPtr& mesh) {
+    return std::pair{mesh->data().vertices.size(), mesh->data().triangles.size() / 3};
+  };
+  EXPECT_EQ(counts(SphereMesh(1, 4, 3, false, PositiveY, Front).mesh()), std::pair(12UL, 16UL));
+  EXPECT_EQ(counts(SphereMesh(1, 4, 2, false, PositiveY, Front).mesh()), std::pair(6UL, 4UL));
+  EXPECT_EQ(counts(TorusMesh(0.75f, 0.25f, 4, 4, PositiveY, Front).mesh()), std::pair(25UL, 32UL));
+  EXPECT_EQ(counts(QuadSphereMesh(1, 3).mesh()), std::pair(26UL, 48UL));
   EXPECT_THROW(QuadSphereMesh(1, 1), ArgumentOutOfRangeError);
 }
 

@@ -8,7 +8,7 @@
 namespace Common::Meshes {
 namespace {
 
-constexpr size_t kiIndicesPerQuad = 2 * Triangle::INDEX_COUNT;
+constexpr size_t kiIndicesPerQuad = 2 * Triangle::TRIANGLE_INDEX_COUNT;
 
 int append(MeshData& data, const Vertex& vertex) {
   data.vertices.push_back(vertex.position());

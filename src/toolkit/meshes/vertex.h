@@ -42,7 +42,7 @@ class Vertex {
 };
 
 struct Triangle {
-  static constexpr size_t INDEX_COUNT = 3;
+  static constexpr size_t TRIANGLE_INDEX_COUNT = 3;
 
   Triangle(int i1, int i2, int i3) : indices{i1, i2, i3} {}
   Triangle(const Vertex& v1, const Vertex& v2, const Vertex& v3)
@@ -51,7 +51,7 @@ struct Triangle {
   Triangle Reversed() const { return {indices[2], indices[1], indices[0]}; }
   void addToIndices(std::vector<int>& list) const { list.insert(list.end(), indices.begin(), indices.end()); }
 
-  std::array<int, INDEX_COUNT> indices;
+  std::array<int, TRIANGLE_INDEX_COUNT> indices;
 };
 
 }  // namespace Common::Meshes

@@ -147,6 +147,17 @@ TEST(Window, EndsCleanlyOnASignal) {
   }
 }
 
+TEST(Window, SaysWhenThereIsNowhereToKeepTheProgress) {
+  const XServer server;
+  Environment homeless = server.environment();
+  homeless.merge(Environment{{"HOME", ""}, {"XDG_DATA_HOME", ""}});
+  Process game({ZORVANE_PROGRAM}, homeless);
+  server.GameWindow();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_THAT(game.errors(), HasSubstr("progress cannot be saved"));
+}
+
 TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
   const TempFolder data;
   const std::string picture = data.path() + "/a shot.png";

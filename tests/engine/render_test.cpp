@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/ui.h"
 #include "support/test_engine.h"
 
 namespace Engine {
@@ -66,6 +68,56 @@ TEST(Render, AntiAliasingSoftensEdges) {
   EXPECT_EQ(greyPixels(), 0);
   RenderSettings::antiAliasing = 4;
   EXPECT_GT(greyPixels(), 500);
+}
+
+TEST(Render, OnePictureHoldsAMeshParticlesAndText) {
+  TestEngine engine;
+  const auto& camera = SceneObject::Create("Camera").Add<Camera>();
+  const Vec3 ball{-3, 0, 10}, sparks{3, 0, 10};
+  place(Primitives::Ball(), Colors::Red, ball);
+  auto& system = SceneObject::Create("Sparks").Add<ParticleSystem>(Material::Create("Nucleon"));
+  std::vector<Particle> placed;
+  for (const float dy : {-1.5f, 0.0f, 1.5f}) {
+    placed.push_back(
+        {sparks + Vec3{0, dy, 0}, {}, Colors::Green, 1, Particle::kfForever, Particle::kfForever});
+  }
+  system.SetParticles(placed);
+  SceneObject& overlay = SceneObject::Create("Canvas");
+  overlay.Add<Canvas>();
+  Text& label = overlay.AddChild("Label").Add<Text>();
+  label.rectTransform().SetSize({400, 200});
+  label.rectTransform().setAnchoredPosition({0, 200});
+  label.setText("Zorvane");
+  label.fontSize = 80;
+  label.setColor(Colors::Blue);
+  engine.Step();
+
+  const Picture picture = engine.Photograph();
+  if (const char* keep = std::getenv("ZORVANE_KEEP_PICTURE")) picture.WritePng(keep);
+  const auto pixelOf = [&](Vec3 point) {
+    return glm::ivec2(engine.device.hardware.ScreenToPicture(camera.WorldToScreenPoint(point)));
+  };
+  // Of the pixels in a square, how many have mostly the colour's one channel.
+  const auto count = [&](glm::ivec2 centre, int half, int channel) {
+    int matching = 0;
+    for (int y = centre.y - half; y <= centre.y + half; ++y) {
+      for (int x = centre.x - half; x <= centre.x + half; ++x) {
+        const Color seen = picture.At(x, y);
+        const float own = std::array{seen.r, seen.g, seen.b}[size_t(channel)];
+        matching += own > 0.3f && own > 2 * (seen.r + seen.g + seen.b - own);
+      }
+    }
+    return matching;
+  };
+  constexpr int kiRed = 0, kiGreen = 1, kiBlue = 2;
+  // The ball is shaded flat, the sparks are round, and the word is drawn in strokes with gaps between.
+  EXPECT_EQ(count(pixelOf(ball), 10, kiRed), 21 * 21);
+  for (const Particle& spark : placed) EXPECT_GT(count(pixelOf(spark.position), 5, kiGreen), 60);
+  EXPECT_EQ(count(pixelOf(sparks + Vec3{0, 0.75f, 0}), 3, kiGreen), 0);
+  const int ink = count({640, 160}, 100, kiBlue);
+  EXPECT_GT(ink, 1500);
+  EXPECT_LT(ink, 201 * 201 / 2);
+  EXPECT_EQ(count({640, 600}, 100, kiBlue), 0);
 }
 
 }  // namespace

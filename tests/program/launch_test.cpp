@@ -81,6 +81,22 @@ TEST(Launch, NeedsItsAssets) {
   expectOneLineFailure(withBrokenTasks, "tasks file");
 }
 
+TEST(Launch, NeedsItsTypeface) {
+  // The fonts are hidden in a mount namespace of the game's own.
+  const std::string hideFonts = "mount -t tmpfs none /usr/share/fonts && exec \"$0\" \"$@\"";
+  if (Process probe({"unshare", "-rm", "sh", "-c", hideFonts, "true"}); probe.Wait() != 0) {
+    GTEST_SKIP() << "the fonts cannot be hidden here: " << probe.errors();
+  }
+  const XServer server;
+  const TempFolder data;
+  for (const char* device : {"tablet", "headset"}) {
+    Process game({"unshare", "-rm", "sh", "-c", hideFonts, ZORVANE_PROGRAM, "--device", device, "--data-dir",
+                  data.path()},
+                 server.environment());
+    expectOneLineFailure(game, "font");
+  }
+}
+
 TEST(Window, DrawsTakesClicksTurnsAndClosesWithTheProgressKept) {
   // Where things are, from the same game on the scripted device.
   TestPlayer guide(HardwareKind::Tablet);
@@ -108,8 +124,9 @@ TEST(Window, DrawsTakesClicksTurnsAndClosesWithTheProgressKept) {
 
   server.Do({"windowfocus", "--sync", window, "key", "r"});
   EXPECT_TRUE(Eventually([&] { return server.Photograph(window).height == 1280; }));
-  server.Do({"windowsize", "--sync", window, "1", "1", "sleep", "0.3", "windowsize", window, "500", "400",
-             "sleep", "0.3"});
+  server.Do({"windowsize", "--sync", window,  "1",   "1",         "sleep",  "0.3",
+             "windowsize", window,   "500",   "400", "sleep",     "0.3",    "windowunmap",
+             "--sync",     window,   "sleep", "0.3", "windowmap", "--sync", window});
 
   server.Close(window);
   EXPECT_EQ(game.Wait(), 0);
@@ -128,6 +145,17 @@ TEST(Window, EndsCleanlyOnASignal) {
     game.Signal(signal);
     EXPECT_EQ(game.Wait(), 0) << game.errors();
   }
+}
+
+TEST(Window, SaysWhenThereIsNowhereToKeepTheProgress) {
+  const XServer server;
+  Environment homeless = server.environment();
+  homeless.merge(Environment{{"HOME", ""}, {"XDG_DATA_HOME", ""}});
+  Process game({ZORVANE_PROGRAM}, homeless);
+  server.GameWindow();
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_THAT(game.errors(), HasSubstr("progress cannot be saved"));
 }
 
 TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {

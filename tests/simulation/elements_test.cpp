@@ -45,6 +45,16 @@ TEST(Constituents, AreValidWithinTheirLimitsAndSayWhyNot) {
     EXPECT_EQ(counts.isValid(), !*reason) << counts.ToString();
     EXPECT_EQ(log.Count(reason), *reason ? 1 : 0) << counts.ToString();
   }
+  const AtomicConstituents lithiumIon{3, 4, 2};
+  EXPECT_EQ(std::tuple(lithiumIon.charge(), lithiumIon.mass(),
+                       lithiumIon.GetParticleCount(SubatomicParticle::Types::Proton)),
+            std::tuple(1, 7, 3));
+  EXPECT_EQ(lithiumIon.GetParticleCount(SubatomicParticle::Types::None), 0);
+  const std::hash<AtomicConstituents> hash;
+  EXPECT_TRUE(AtomicConstituents(1, 2, 3) == AtomicConstituents(1, 2, 3) &&
+              hash({1, 2, 3}) == hash({1, 2, 3}));
+  EXPECT_TRUE(AtomicConstituents(1, 2, 3) != AtomicConstituents(3, 2, 1) &&
+              hash({1, 2, 3}) != hash({3, 2, 1}));
 }
 
 TEST(ParticleKinds, HavePrototypesOnceTheirComponentHasStarted) {
@@ -66,6 +76,10 @@ TEST(Nuclides, AreAllThere) {
 
   EXPECT_TRUE(The(Names::Carbon).IsStable(8));
   EXPECT_FALSE(The(Names::Sodium).IsStable(11));
+  EXPECT_FALSE(The(Names::Carbon).IsStable(9));
+  // Neither has a stable isotope; the most stable one of astatine lives less than a day.
+  EXPECT_TRUE(The(Names::Technetium).IsStable(The(Names::Technetium).mostStableIsotope().neutronCount()));
+  EXPECT_EQ(The(Names::Astatine).mostStableIsotope().halfLifePeriod(), Period::LessThanADay);
   EXPECT_EQ(The(Names::Beryllium).HalfLifeOfIsotope(4), Period::LessThanADay);
   EXPECT_THROW(The(Names::Lutetium).GetIsotope(86), KeyNotFoundError);
 }

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "content/services.h"
 #include "engine/audio/audio_clip.h"
@@ -118,6 +120,20 @@ TEST_F(WordsAndSounds, EveryKeyHasItsText) {
     Words(Category::GetName(Categories(category)));
   for (const Json& task : VRManager::GJD()) {
     if (const std::string& key = task["Unlocked Description"].text(); !key.empty()) Words(key);
+  }
+}
+
+TEST_F(WordsAndSounds, EachDescriptionIsLongEnoughToTellAndOpensInItsOwnWay) {
+  std::map<std::string, std::string> openings;
+  for (const Element& element : ElementManager::elements()) {
+    std::istringstream text(Words(fmt::format("Description_{}", element.symbol())));
+    std::vector<std::string> words{std::istream_iterator<std::string>(text), {}};
+    EXPECT_GE(words.size(), 35U) << element.symbol();
+    EXPECT_LE(words.size(), 70U) << element.symbol();
+    if (words.size() < 3) continue;
+    const std::string opening = fmt::format("{} {} {}", words[0], words[1], words[2]);
+    const auto [earlier, isNew] = openings.emplace(opening, element.symbol());
+    EXPECT_TRUE(isNew) << element.symbol() << " opens like " << earlier->second << ": " << opening;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "game/headset/headset_scenes.h"
 #include "game/headset/running_task.h"
@@ -24,12 +25,16 @@ constexpr int kiHelium = 2, kiLithium = 3;
 TEST(TasksFile, EveryChallengeIsShortEnoughAndTogetherTheyCoverTheTable) {
   const HeadsetPlayer player;
   std::set<int> covered;
+  size_t easier = 0;
   for (int task = 0; task < RunningTask::kiChallengeCount; ++task) {
     const int start = VRManager::GJD()[task]["StartingElement"].integer();
     const int neutrons = ElementManager::GetElementWithAtomicNumber(start).mostStableIsotope().neutronCount();
     const std::vector<int> targets = HeadsetPlayer::TargetsOf(task);
     EXPECT_EQ(std::ranges::count(targets, start), 0) << task;
-    EXPECT_LE(ShortestWay({start, neutrons, start}, targets).value().size(), task < 3 ? 12U : 60U) << task;
+    const size_t changes = ShortestWay({start, neutrons, start}, targets).value().size();
+    EXPECT_LE(changes, task < 3 ? 12U : 60U) << task;
+    // Each challenge takes at least as many changes as the one before it.
+    EXPECT_GE(changes, std::exchange(easier, changes)) << task;
     covered.insert(targets.begin(), targets.end());
   }
   EXPECT_EQ(covered.size(), 117U);

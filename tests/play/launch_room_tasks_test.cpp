@@ -140,6 +140,21 @@ TEST_P(EachHeadsetInTheTasksMenu, StartsOnlyAnOpenTaskAndOnlyWhenTheTriggerIsLet
   }
 }
 
+TEST_P(EachHeadsetInTheTasksMenu, BackLeadsToTheLaunchRoomEvenOnTheWayToATask) {
+  Chooser player({}, GetParam());
+  player.Back();
+  player.ArriveIn(HeadsetScenes::ksLaunchRoom);
+
+  player.Click("Laboratory");
+  player.ArriveIn(HeadsetScenes::ksTasks);
+  player.Wait(1);
+  player.Click(tileName(0));
+  player.Back();
+  player.ArriveIn(HeadsetScenes::ksLaunchRoom);
+  player.Wait(2);
+  EXPECT_EQ(player.status().scene, HeadsetScenes::ksLaunchRoom);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachHeadsetInTheTasksMenu,
                          testing::Values(HardwareKind::Headset, HardwareKind::HeadsetGo,
                                          HardwareKind::HeadsetGaze),

@@ -56,7 +56,7 @@ void VRInputManagerTasksScene::startScene() {
 
 void VRInputManagerTasksScene::OnFrame() {
   const PointerInput input = readInput();
-  if (input.back) return leaveFor(HeadsetScenes::ksLaunchRoom);
+  if (input.back) return goBack();
   placeController(input.pose);
   if (mbIsFading || !mDescriptionText) return;
 
@@ -87,10 +87,19 @@ void VRInputManagerTasksScene::pointAt(const RayHit& hit, int task, bool select)
   markHit(hit);
   if (!select) return;
   mbIsFading = true;
-  Fader::Instance()->FadeOut([this, task] {
-    RunningTask::Choose(task);
-    StartRoutine(HeadsetScenes::LoadNextScene(HeadsetScenes::ksGame));
+  miChosenTask = task;
+  Fader::Instance()->FadeOut([this] {
+    if (miChosenTask) RunningTask::Choose(*miChosenTask);
+    StartRoutine(
+        HeadsetScenes::LoadNextScene(miChosenTask ? HeadsetScenes::ksGame : HeadsetScenes::ksLaunchRoom));
   });
+}
+
+// Back wins over a task whose fade is running: that fade now leads back. A fade of its own would start from
+// clear, and the task's fade, ending first, would load the game scene and end it.
+void VRInputManagerTasksScene::goBack() {
+  if (!mbIsFading) return leaveFor(HeadsetScenes::ksLaunchRoom);
+  miChosenTask.reset();
 }
 
 void VRInputManagerTasksScene::narrateTitle(int task) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/ui/text.h"
 #include "game/headset/headset_pointer.h"
@@ -23,6 +24,7 @@ class VRInputManagerTasksScene : public MenuPointer {
   void paintTiles();
   void pointAt(const RayHit& hit, int task, bool select);
   void narrateTitle(int task);
+  void goBack();
 
   std::array<Ref<Image>, NUM_TASKS> mTasks;  // "Task1" and so on; each has the collider on its object.
   Ref<Text> mDescriptionText;
@@ -31,6 +33,7 @@ class VRInputManagerTasksScene : public MenuPointer {
   int cachedTaskSelected2 = -1;  // Pointed at in the last frame.
   float timeTaskTitleVOStartedAt = 0;
   RoutineId mTitleFade{};
+  std::optional<int> miChosenTask;  // Whose scene the fade that is running leads to.
 };
 
 }  // namespace Zorvane

@@ -157,6 +157,20 @@ TEST(Sound, SpeechLowersEffectsAndTheLaterVoiceWins) {
   EXPECT_TRUE(first.isPlaying());
 }
 
+TEST(Sound, ASentenceCutShortByAShortOneDoesNotComeBackInItsMiddle) {
+  Studio studio;
+  const char* name = "Audio/Elements/He_Name";
+  AudioSource &sentence = sourceOf(ksSpeech), &word = sourceOf(name);
+  sentence.Play();
+  word.Play();
+  const float wordEnds = word.clip->length();
+  const Samples heard = studio.Record(wordEnds + 1.5f);
+  const auto wordSamples = size_t(wordEnds * Audio::kiLoopbackRate);
+  EXPECT_GT(shareOf(name, Samples(heard.begin(), heard.begin() + ptrdiff_t(wordSamples))), 0.4);
+  EXPECT_NEAR(shareOf(ksSpeech, heard, wordEnds + 0.3f), 0, 0.05);
+  EXPECT_TRUE(sentence.isPlaying());
+}
+
 TEST(Sound, StoppingDoesNotClick) {
   Studio studio;
   AudioSource& source = sourceOf(ksLongEffect);

@@ -23,6 +23,8 @@ struct Playback {
   double position = 0;  // Seconds into the clip.
   double startsAt = 0;  // Real time.
   float level = -1;     // What giving way to speech leaves of it; negative until first heard.
+  // Spoken, and a later narration has begun: it is not heard again.
+  bool isOvertaken = false;
   Voice* voice = nullptr;
 
   bool loops() const { return source->loop && !isOneShot; }
@@ -85,8 +87,10 @@ const Playback* latestSpeech() {
 }
 
 void giveWayTo(const Playback* speech, Playback& playback) {
-  float wanted = 1;
-  if (speech && speech != &playback) wanted = playback.clip->isSpoken() ? 0 : kfEffectsUnderSpeech;
+  const bool givesWay = speech && speech != &playback;
+  // An interrupted sentence that came back after a short one would start in its middle.
+  playback.isOvertaken |= givesWay && playback.clip->isSpoken();
+  const float wanted = playback.isOvertaken ? 0 : givesWay ? kfEffectsUnderSpeech : 1;
   const float most = playback.level < 0 ? 2 : kfLevelChangePerSecond * Time::unscaledDeltaTime();
   playback.level += Clamp(wanted - playback.level, -most, most);
 }

@@ -1,5 +1,5 @@
 // The sound of the whole game. Narration wins: effects are lowered while a spoken clip plays, and of two
-// spoken clips only the later is heard.
+// spoken clips only the later is heard, and the earlier stays silent to its end.
 #pragma once
 
 #include <span>

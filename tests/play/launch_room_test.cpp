@@ -184,6 +184,13 @@ TEST(LaunchRoom, DoesNotCountANarrationThatIsCutShort) {
   EXPECT_FALSE(player.Hears(clipOf("Reactor")));
   EXPECT_EQ(record(), "[]");
 
+  // Faded out by a release over the sky.
+  start("Reactor", 3);
+  player.Click(Vec2{640, 20});
+  player.Wait(4);
+  EXPECT_FALSE(player.Hears(clipOf("Reactor")));
+  EXPECT_EQ(record(), "[]");
+
   // Replaced just before its end, which then falls within the cross-fade.
   start("Hospital", AudioClip::Load(clipOf("Hospital"))->length() - 0.5f);
   start("Observatory", 2);

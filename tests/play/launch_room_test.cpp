@@ -7,6 +7,7 @@
 #include "engine/storage/store.h"
 #include "engine/ui/canvas.h"
 #include "game/headset/achievements.h"
+#include "game/headset/headset_pointer.h"
 #include "game/headset/headset_scenes.h"
 
 #include "play/headset_player.h"
@@ -129,7 +130,9 @@ TEST_P(EachHeadsetInTheLaunchRoom, HearsEveryFacilityAndIsCongratulatedOnce) {
   player.Wait(2);
   EXPECT_FALSE(player.status().popup);
   EXPECT_FALSE(player.Hears(ksFanfare));
-  EXPECT_EQ(object("Selection Ray").transform().localScale().z, 30);
+  EXPECT_NEAR(object("Selection Ray").transform().localScale().z,
+              HeadsetPointer::SELECTION_RAY_LENGTH_DEFAULT, 1)
+      << "it ends where OK was";
 
   player.HearOut("Hospital");
   EXPECT_FALSE(player.status().popup);
@@ -169,6 +172,38 @@ TEST(LaunchRoom, ShowsWhichFacilityIsPointedAtAndWhichSpeaks) {
   player.Wait(1);
   EXPECT_EQ(rim(), resting);
   EXPECT_FLOAT_EQ(captionSize("Reactor"), small);
+}
+
+// Only a popup sets the ray's length, to the button it points at; before and after, the ray must reach what
+// the player points at, near or far.
+TEST(LaunchRoom, TheRayReachesWhatIsPointedAt) {
+  Visitor player;
+  player.Wait(7);
+  const auto reaches = [&](std::string_view what) {
+    const Transform& ray = object("Selection Ray").transform();
+    const Vec2 target = what == "sky" ? Vec2{640, 20} : player.Locate(what);
+    player.PointAt(target);
+    player.Step();
+    const Vec3 end = ray.position() + ray.rotation() * kvForward * ray.localScale().z;
+    return Length(*player.PixelOf(end) - target);
+  };
+  const auto expectReach = [&] {
+    const float length = object("Selection Ray").transform().localScale().z;
+    for (const char* what :
+         {"Reactor", "Hospital", "Laboratory", "Hydrogen", "Oganesson", "Lawrencium", "sky"}) {
+      EXPECT_LT(reaches(what), 12) << what;
+    }
+    EXPECT_EQ(object("Selection Ray").transform().localScale().z, length) << "only a popup changes it";
+  };
+  expectReach();
+
+  Preferences::FindElements();
+  Preferences::BeatChallenges();
+  player.LeaveAndReturn();
+  player.WaitForText("Congratulations!");
+  player.ClickText("OK");
+  player.Wait(1);
+  expectReach();
 }
 
 TEST(LaunchRoom, DoesNotCountANarrationThatIsCutShort) {

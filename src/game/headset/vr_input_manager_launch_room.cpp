@@ -56,7 +56,6 @@ void VRInputManagerLaunchRoom::OnFrame() {
     Update(input.ray(), input.select, true);
     endRayAtInterface();
   } else {
-    extendRay();
     pointAtFacilities(input);
   }
   noticeNarrationEnd();

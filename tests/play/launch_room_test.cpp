@@ -58,13 +58,16 @@ struct Visitor : HeadsetPlayer {
 
 std::string_view record() { return Store::GetString(ksRecordKey); }
 
+// Two voices at once cannot both be followed.
 TEST(LaunchRoom, TheWelcomeGivesWayToAFacility) {
   Visitor player;
   player.WaitUntilSecond(3);
   player.Click("Reactor");
-  player.WaitUntilSecond(9);
-  EXPECT_TRUE(player.Hears(clipOf("Reactor")));
-  EXPECT_FALSE(player.Hears("Audio/Facility/intro"));
+  for (float second = 3.5f; second < 18; second += 0.5f) {
+    player.WaitUntilSecond(second);
+    EXPECT_TRUE(player.Hears(clipOf("Reactor"))) << second;
+    EXPECT_FALSE(player.Hears("Audio/Facility/welcome") || player.Hears("Audio/Facility/intro")) << second;
+  }
 }
 
 TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {

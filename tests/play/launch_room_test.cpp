@@ -336,8 +336,10 @@ TEST(LaunchRoom, FliesEachNewElementToItsCell) {
   EXPECT_EQ(materialOf("Gold").color().a, 0.15f);
 }
 
+// Without a controller there is no trigger: a tap lets the cards fly on, and Back ends the show.
 TEST_P(EachHeadsetInTheLaunchRoom, TheTriggerOrBackEndsTheFlights) {
   Visitor player(GetParam());
+  const bool hasTrigger = GetParam() != HardwareKind::HeadsetGaze;
   for (const bool byBack : {false, true}) {
     player.Look(0, 0);
     player.Step();
@@ -347,8 +349,10 @@ TEST_P(EachHeadsetInTheLaunchRoom, TheTriggerOrBackEndsTheFlights) {
     ASSERT_TRUE(player.Find("ElementCard"));
     byBack ? player.Back() : player.Click("DiscoveryCanvas");
     player.Step(2);
-    EXPECT_FALSE(player.Find("ElementCard"));
+    EXPECT_EQ(player.Find("ElementCard").has_value(), !byBack && !hasTrigger);
     EXPECT_EQ(player.runtime.isConfirmingQuit(), byBack);
+    player.WaitUntil(
+        "the end of the show", [&] { return !player.Find("ElementCard"); }, 3);
   }
 }
 

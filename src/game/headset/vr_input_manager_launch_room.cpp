@@ -43,9 +43,7 @@ void VRInputManagerLaunchRoom::OnFrame() {
   placeController(input.pose);
 
   if (mPeriodicTable->isDisovering()) {
-    const bool pressed =
-        Headset::WentDown(ControllerButton::IndexTrigger) || (!mbHasController && input.select);
-    if (input.back || pressed) mPeriodicTable->SkipDiscovering();
+    if (input.back || Headset::WentDown(ControllerButton::IndexTrigger)) mPeriodicTable->SkipDiscovering();
     return;
   }
   if (mbIsFading) return;

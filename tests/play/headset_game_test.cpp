@@ -149,8 +149,10 @@ TEST_F(HeadsetGame, AQuietFrameAllocatesNothing) {
 
 void expectStage(HeadsetPlayer& player, int stage) {
   SCOPED_TRACE(stage);
-  const std::string words = Localised(fmt::format("TutorialVR_{:02}", stage));
-  player.WaitForText(words.substr(0, words.find('{')));
+  // Three stages name the particle that they ask for.
+  const char* particle = stage < 10 ? "Neutron" : stage < 15 ? "Proton" : "Electron";
+  player.WaitForText(
+      fmt::format(fmt::runtime(Localised(fmt::format("TutorialVR_{:02}", stage))), Localised(particle)));
   const std::string clip = fmt::format("Audio/Tutorial/Tutorial_{:02}", stage);
   player.WaitUntil(
       clip, [&] { return player.Hears(clip); }, 2);

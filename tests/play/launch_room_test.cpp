@@ -7,6 +7,7 @@
 #include "engine/storage/store.h"
 #include "engine/ui/canvas.h"
 #include "game/headset/achievements.h"
+#include "game/headset/headset_pointer.h"
 #include "game/headset/headset_scenes.h"
 
 #include "play/headset_player.h"
@@ -57,13 +58,16 @@ struct Visitor : HeadsetPlayer {
 
 std::string_view record() { return Store::GetString(ksRecordKey); }
 
+// Two voices at once cannot both be followed.
 TEST(LaunchRoom, TheWelcomeGivesWayToAFacility) {
   Visitor player;
   player.WaitUntilSecond(3);
   player.Click("Reactor");
-  player.WaitUntilSecond(9);
-  EXPECT_TRUE(player.Hears(clipOf("Reactor")));
-  EXPECT_FALSE(player.Hears("Audio/Facility/intro"));
+  for (float second = 3.5f; second < 18; second += 0.5f) {
+    player.WaitUntilSecond(second);
+    EXPECT_TRUE(player.Hears(clipOf("Reactor"))) << second;
+    EXPECT_FALSE(player.Hears("Audio/Facility/welcome") || player.Hears("Audio/Facility/intro")) << second;
+  }
 }
 
 TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {
@@ -129,7 +133,9 @@ TEST_P(EachHeadsetInTheLaunchRoom, HearsEveryFacilityAndIsCongratulatedOnce) {
   player.Wait(2);
   EXPECT_FALSE(player.status().popup);
   EXPECT_FALSE(player.Hears(ksFanfare));
-  EXPECT_EQ(object("Selection Ray").transform().localScale().z, 30);
+  EXPECT_NEAR(object("Selection Ray").transform().localScale().z,
+              HeadsetPointer::SELECTION_RAY_LENGTH_DEFAULT, 1)
+      << "it ends where OK was";
 
   player.HearOut("Hospital");
   EXPECT_FALSE(player.status().popup);
@@ -171,6 +177,38 @@ TEST(LaunchRoom, ShowsWhichFacilityIsPointedAtAndWhichSpeaks) {
   EXPECT_FLOAT_EQ(captionSize("Reactor"), small);
 }
 
+// Only a popup sets the ray's length, to the button it points at; before and after, the ray must reach what
+// the player points at, near or far.
+TEST(LaunchRoom, TheRayReachesWhatIsPointedAt) {
+  Visitor player;
+  player.Wait(7);
+  const auto reaches = [&](std::string_view what) {
+    const Transform& ray = object("Selection Ray").transform();
+    const Vec2 target = what == "sky" ? Vec2{640, 20} : player.Locate(what);
+    player.PointAt(target);
+    player.Step();
+    const Vec3 end = ray.position() + ray.rotation() * kvForward * ray.localScale().z;
+    return Length(*player.PixelOf(end) - target);
+  };
+  const auto expectReach = [&] {
+    const float length = object("Selection Ray").transform().localScale().z;
+    for (const char* what :
+         {"Reactor", "Hospital", "Laboratory", "Hydrogen", "Oganesson", "Lawrencium", "sky"}) {
+      EXPECT_LT(reaches(what), 12) << what;
+    }
+    EXPECT_EQ(object("Selection Ray").transform().localScale().z, length) << "only a popup changes it";
+  };
+  expectReach();
+
+  Preferences::FindElements();
+  Preferences::BeatChallenges();
+  player.LeaveAndReturn();
+  player.WaitForText("Congratulations!");
+  player.ClickText("OK");
+  player.Wait(1);
+  expectReach();
+}
+
 TEST(LaunchRoom, DoesNotCountANarrationThatIsCutShort) {
   Visitor player;
   player.Wait(7);
@@ -181,6 +219,13 @@ TEST(LaunchRoom, DoesNotCountANarrationThatIsCutShort) {
   // Switched off.
   start("Reactor", 2);
   start("Reactor", 1.2f);
+  EXPECT_FALSE(player.Hears(clipOf("Reactor")));
+  EXPECT_EQ(record(), "[]");
+
+  // Faded out by a release over the sky.
+  start("Reactor", 3);
+  player.Click(Vec2{640, 20});
+  player.Wait(4);
   EXPECT_FALSE(player.Hears(clipOf("Reactor")));
   EXPECT_EQ(record(), "[]");
 
@@ -291,8 +336,10 @@ TEST(LaunchRoom, FliesEachNewElementToItsCell) {
   EXPECT_EQ(materialOf("Gold").color().a, 0.15f);
 }
 
+// Without a controller there is no trigger: a tap lets the cards fly on, and Back ends the show.
 TEST_P(EachHeadsetInTheLaunchRoom, TheTriggerOrBackEndsTheFlights) {
   Visitor player(GetParam());
+  const bool hasTrigger = GetParam() != HardwareKind::HeadsetGaze;
   for (const bool byBack : {false, true}) {
     player.Look(0, 0);
     player.Step();
@@ -302,8 +349,10 @@ TEST_P(EachHeadsetInTheLaunchRoom, TheTriggerOrBackEndsTheFlights) {
     ASSERT_TRUE(player.Find("ElementCard"));
     byBack ? player.Back() : player.Click("DiscoveryCanvas");
     player.Step(2);
-    EXPECT_FALSE(player.Find("ElementCard"));
+    EXPECT_EQ(player.Find("ElementCard").has_value(), !byBack && !hasTrigger);
     EXPECT_EQ(player.runtime.isConfirmingQuit(), byBack);
+    player.WaitUntil(
+        "the end of the show", [&] { return !player.Find("ElementCard"); }, 3);
   }
 }
 

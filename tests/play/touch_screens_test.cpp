@@ -70,7 +70,7 @@ TEST_P(TouchShape, TheTutorialLeadsToItsEnd) {
 
   player.StartTutorial();
   expectText("TutorialVR_00");
-  nextShows({"TutorialVR_00", "Tutorial_2", "Tutorial_3", "Tutorial_4", "Tutorial_5"});
+  nextShows({"Tutorial_1", "Tutorial_2", "Tutorial_3", "Tutorial_4", "Tutorial_5"});
   onlyTakes(Neutron, {1, 1, 1});
   nextShows({"Tutorial_7", "Tutorial_8"});
   onlyTakes(Proton, {2, 1, 1});

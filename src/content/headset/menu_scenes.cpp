@@ -26,7 +26,8 @@ constexpr Vec3 kvTitlePlace{-5.4f, 20.7f, 43.7f};
 // So near that the card, which keeps its size, is as large as a cell when it arrives.
 constexpr Vec3 kvCardPlace{0, 1.3f, 11};
 
-// Neither menu sets the ray's length, so it starts at its full reach.
+// Neither menu sets the ray's length while no popup shows, so it starts at its full reach: across the room
+// to the wall.
 template <class Pointer>
 Pointer& addViewer() {
   SceneObject::Create("Camera Rig").AddChild("Main Camera").Add<Camera>();
@@ -79,7 +80,9 @@ void addIntroduction(const Campus& campus) {
 
 void BuildLaunchRoom() {
   AddServices();
-  AddHeadsetInterface({});
+  // A popup shortens the ray to the button it points at, and the ray keeps that length once the popup has
+  // gone; at the ray's own reach it looks no different, and the ray still reaches the wall afterwards.
+  AddHeadsetInterface({}, HeadsetPointer::SELECTION_RAY_LENGTH_DEFAULT);
   addDiscoveries(addViewer<VRInputManagerLaunchRoom>().sceneObject().Add<PeriodicTableScreen>());
   AddObservationDeck(kfWallRadius, kfWallSpan, kfWallBottom);
   AddWall(kvUp * kfWallMiddle, kfWallRadius, kfWallSpan);

@@ -43,9 +43,7 @@ void VRInputManagerLaunchRoom::OnFrame() {
   placeController(input.pose);
 
   if (mPeriodicTable->isDisovering()) {
-    const bool pressed =
-        Headset::WentDown(ControllerButton::IndexTrigger) || (!mbHasController && input.select);
-    if (input.back || pressed) mPeriodicTable->SkipDiscovering();
+    if (input.back || Headset::WentDown(ControllerButton::IndexTrigger)) mPeriodicTable->SkipDiscovering();
     return;
   }
   if (mbIsFading) return;
@@ -56,7 +54,6 @@ void VRInputManagerLaunchRoom::OnFrame() {
     Update(input.ray(), input.select, true);
     endRayAtInterface();
   } else {
-    extendRay();
     pointAtFacilities(input);
   }
   noticeNarrationEnd();
@@ -82,6 +79,8 @@ void VRInputManagerLaunchRoom::pointAtFacilities(const PointerInput& input) {
   if (!hit) {
     if (input.select && narration().isPlaying() && !AudioFade::isCrossing) {
       fade(AudioFade::Out(narration(), kfSlowFade));
+      // The facility stays lit while its voice fades, but what is cut short has not been heard.
+      mbCutShort = true;
     }
     selectionRayHitSpot->SetActive(false);
     return;
@@ -104,6 +103,7 @@ void VRInputManagerLaunchRoom::choose(Facility& facility) {
 
   if (auto* introduction = SceneObject::FindComponent<LaunchRoomFlow>()) introduction->Hush();
   mLrb = facility;
+  mbCutShort = false;
   facility.StartPlaying();
   fade(AudioFade::Cross(narration(), kfSlowFade, fmt::format("Audio/Facility/{}_desc", facility.name())));
   if (auto* caption = facility.sceneObject().GetInChildren<ExperimentTextScale>()) caption->bigTextStart();
@@ -119,7 +119,7 @@ void VRInputManagerLaunchRoom::noticeNarrationEnd() {
   // What ends during a cross-fade is the narration before this facility's.
   if (AudioFade::isCrossing) mAudioPlaying = false;
   if (mAudioPlaying && !narration().isPlaying() && mLrb) {
-    if (!std::exchange(facilitiesListened[mLrb->name()], true)) {
+    if (!std::exchange(mbCutShort, false) && !std::exchange(facilitiesListened[mLrb->name()], true)) {
       Log::Info("[LAUNCHROOM] adding VO to achievement progress: {}", mLrb->name());
       SaveVOProgress(&narration(), true);
     }

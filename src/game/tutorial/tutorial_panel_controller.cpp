@@ -17,7 +17,10 @@ void TutorialPanelController::OnCreate() {
 void TutorialPanelController::OnFrame() {
   const Stage* stage = TutorialManagerBase::stage();
   const Stage* before = std::exchange(mStageCache, stage);
-  if (!before || !stage || before == stage) return;
+  if (!stage || before == stage) return;
+  // The panel opens on the welcome. The touch tutorial has no stage until its first Next, which must still
+  // move the words on; the headset's first stage is the welcome itself, which stays still.
+  if (!before && bodyText->text() == stage->localisedText()) return;
   StopRoutine(mBouncing);
   mBouncing = StartRoutine(bounce(stage->localisedText()));
 }

@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "content/touch/screens.h"
+#include "foundation/math/math_helper.h"
+#include "game/states/state_manager.h"
 #include "game/ui/localised.h"
 #include "game/ui/ui_manager.h"
 #include "play/touch_player.h"
+#include "simulation/atom/atom.h"
 #include "simulation/elements/element_manager.h"
 #include "simulation/particles/free_particles.h"
 
@@ -140,6 +143,30 @@ TEST_P(TouchShape, TheBuildScreenSuitsTheLightestAndTheHeaviestAtom) {
   player.Open("ElementCard", Build);
   player.DismissPopup();
   expectComposed();
+}
+
+// The panels of a tablet's build screen leave the atom all the room it needs, so nothing moves the camera
+// from where the zoom puts it. The tablet's own screen is wide, turned or not.
+TEST(TouchCamera, ATabletBuildsWithTheCameraWhereTheZoomPutsIt) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "turned" : "upright");
+    TouchPlayer player({HardwareKind::Tablet, turned});
+    player.DiscoverAll();
+    for (const std::string_view name : {"Hydrogen", "Oganesson"}) {
+      SCOPED_TRACE(name);
+      player.Open("PeriodicTableTab", PeriodicTable);
+      player.Open(name, ElementDescription);
+      player.Open("ElementCard", Build);
+      if (name == "Oganesson") player.DismissPopup();
+      player.Wait(1);
+      const Camera& camera = *Camera::main();
+      const Vec3 eye = camera.transform().localPosition();
+      EXPECT_NEAR(glm::distance(eye, Vec3(0, -1, -80)), 0, 1e-3f);
+      const float diameter = StateManager::currentAtom()->renderable()->diameter();
+      EXPECT_NEAR(camera.fieldOfView,
+                  MathHelper::AngularDiameterDegrees(diameter, glm::length(eye)) * 1.4f * 1.2f, 1e-3f);
+    }
+  }
 }
 
 TEST_P(TouchShape, TheSettingsAreLegibleAndLeadToTheStore) {

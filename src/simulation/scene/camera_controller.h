@@ -20,7 +20,9 @@ class CameraController : public Component {
 
   // Makes way for the interface: the view moves and widens no more than it must to keep the atom in this
   // room. The room is in pixels from the middle of the screen, along the world's x and y; the reach is how
-  // much of it the atom needs, in its own diameters.
+  // much of it the atom needs, in its own diameters. Where the room is large enough the view stays as the
+  // zoom leaves it. A phone is why it exists: at the zoom's size the atom leaves a description's text no
+  // room below it, or beside it when the phone is turned, so without this the text would cover the atom.
   void KeepWithin(const Rect& room, float reach) { mRoom = {room, reach}; }
 
  private:

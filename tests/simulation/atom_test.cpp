@@ -87,6 +87,23 @@ TEST(Atom, AChangeIsSeenAndHeard) {
   EXPECT_LT(Length(nucleus.position()), 1e-3f);
 }
 
+// A new atom, as a change of state or a description makes, leaves the sky as it was.
+TEST(Atom, TintsTheSkyOnlyWhenItsProtonsChange) {
+  AtomScene scene(kHydrogen);
+  const auto tint = [] { return RenderSettings::sky->GetColor("_Tint"); };
+  const Color before = tint();
+  scene.Replace({79, 118, 79});
+  scene.current->Initialise(ElementManager::GetElementWithAtomicNumber(26));
+  scene.Step();
+  scene.Add(Neutron);
+  scene.Add(Electron, -1);
+  EXPECT_EQ(tint(), before);
+
+  scene.Add(Proton);
+  EXPECT_EQ(scene.current->element().atomicNumber(), 27);
+  EXPECT_EQ(tint(), scene.current->element().colour());
+}
+
 TEST(Atom, EveryExplosionGoesEvenIfReplacedOrOrphaned) {
   AtomScene scene(kHydrogen);
   scene.Add(Proton);

@@ -99,6 +99,8 @@ TEST_F(HeadsetGame, BackClosesAPopupThenTheDescriptionThenTheScene) {
   player.Click("ElementCard");
   EXPECT_EQ(player.status().timeScale, 1) << "a click is not a pull";
   player.WaitForState(StateTypes::ElementDescription);
+  player.Wait(1);
+  EXPECT_TRUE(SceneObject::Find("PToE")) << "the wall stays behind the description";
   player.Back();
   player.WaitForState(StateTypes::Build);
   EXPECT_EQ(player.status().atom, (AtomicConstituents{2, 2, 2}));

@@ -154,6 +154,26 @@ TEST(HeadsetGaze, ATapNeverTakesFromTheAtomOfADescription) {
   EXPECT_EQ(player.status().atom, (AtomicConstituents{2, 2, 2}));
 }
 
+// Without a controller nothing is drawn at the gaze itself: the spot shows on whatever it can act upon.
+TEST(HeadsetGaze, ShowsWhereTheHeadPointsOnWhatItReaches) {
+  HeadsetPlayer player(HardwareKind::HeadsetGaze);
+  player.StartTask(RunningTask::kiFreePlay);
+  player.Look(0, 60);
+  player.Step(2);
+  const Picture sky = player.Photograph();
+  float brightest = 0;
+  for (int x = sky.width / 2 - 3; x <= sky.width / 2 + 3; ++x) {
+    for (int y = sky.height / 2 - 3; y <= sky.height / 2 + 3; ++y)
+      brightest = std::max(brightest, sky.At(x, y).g);
+  }
+  EXPECT_LT(brightest, 0.3f);
+  EXPECT_FALSE(SceneObject::Find("Hit Spot"));
+
+  player.PointAt(player.Locate("ElementCard"));
+  player.Step(2);
+  EXPECT_TRUE(SceneObject::Find("Hit Spot"));
+}
+
 TEST_F(HeadsetGame, APopupThatOpensDuringTheFadeDoesNotStopIt) {
   approachDecay(0.05f);
   player.Back();

@@ -101,8 +101,7 @@ AtomStage BuildTouchStage() {
 AtomStage BuildHeadsetStage() {
   SceneObject& rig = SceneObject::Create("Camera Rig");
   rig.transform().setLocalPosition(kvHeadsetRigPosition);
-  // Nearly as far as the cloud reaches, so that some of each kind are always in view.
-  rig.Add<CameraControllerVR>().fogStartDistance = 100;
+  rig.Add<CameraControllerVR>();
   auto& camera = rig.AddChild("Main Camera").Add<Camera>();
 
   addSharedStage(ElectronMaterial("CloudElectron"));

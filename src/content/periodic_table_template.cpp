@@ -3,6 +3,7 @@
 #include "content/composition.h"
 #include "foundation/platform/platform.h"
 #include "game/ui/periodic_table_controller.h"
+#include "toolkit/ui/touch_selector.h"
 
 namespace Zorvane::Content {
 namespace {
@@ -12,6 +13,8 @@ using namespace Theme;
 // The table scales its cells, so these are proportions.
 constexpr float kfCellSide = 48;
 constexpr float kfCellEdge = 1.6f;
+constexpr Color kCellPointedAt{2.2f, 2.2f, 2.2f, 1};  // Multiplies the category colour of its edge.
+constexpr Color kCellPressed{0.6f, 0.6f, 0.6f, 1};
 constexpr Type kSymbol{24, FontStyle::SemiBold, kInk};
 constexpr Type kFigure{7, FontStyle::Regular, kInk};
 
@@ -39,11 +42,12 @@ void assembleCell(SceneObject& root) {
   Stretch(cell.atomicNumber, {5, 5, 3, 3});
   cell.mass = AddLabel(root, kFigure, {}, Anchor::LowerCenter);
   Stretch(cell.mass, Padding::All(2.5f));
-
-  cell.highlight = AddImage(root, "Highlight", Colors::White.WithAlpha(0.14f), face.cornerRadius);
-  cell.highlight->borderWidth = kfCellEdge;
-  cell.highlight->borderColor = Colors::White;
   MakePressable(root);
+  // Under a finger or the mouse the cell's edge lights up, and pressed it darkens.
+  if (auto* touch = root.Get<TouchSelector>()) {
+    touch->colors.highlightedColor = kCellPointedAt;
+    touch->colors.pressedColor = kCellPressed;
+  }
 }
 
 void assembleKey(SceneObject& root) {

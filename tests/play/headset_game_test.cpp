@@ -7,6 +7,7 @@
 #include "game/ui/localised.h"
 #include "play/headset_player.h"
 #include "simulation/atom/atom.h"
+#include "simulation/nucleus/nucleus.h"
 #include "simulation/particles/free_particles_vr.h"
 #include "support/allocations.h"
 
@@ -98,6 +99,8 @@ TEST_F(HeadsetGame, BackClosesAPopupThenTheDescriptionThenTheScene) {
   player.Click("ElementCard");
   EXPECT_EQ(player.status().timeScale, 1) << "a click is not a pull";
   player.WaitForState(StateTypes::ElementDescription);
+  player.Wait(1);
+  EXPECT_TRUE(SceneObject::Find("PToE")) << "the wall stays behind the description";
   player.Back();
   player.WaitForState(StateTypes::Build);
   EXPECT_EQ(player.status().atom, (AtomicConstituents{2, 2, 2}));
@@ -132,6 +135,43 @@ TEST_F(HeadsetGame, ATriggerReleasedOverTheDescriptionArrives) {
   EXPECT_EQ(player.status().timeScale, 1);
   player.Add(Neutron);
   EXPECT_EQ(player.status().atom, (AtomicConstituents{2, 2, 2}));
+}
+
+TEST(HeadsetGaze, ATapNeverTakesFromTheAtomOfADescription) {
+  HeadsetPlayer player(HardwareKind::HeadsetGaze);
+  player.StartTask(RunningTask::kiFreePlay);
+  player.Add({Neutron, Proton, Neutron, Electron});
+  player.WaitForState(StateTypes::ElementDescription);
+  player.Wait(1.5f);
+  player.AimAt(StateManager::currentAtom()->nucleus().transform().position() + kvRight * -0.5f);
+  player.Press();
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.status().holding);
+  EXPECT_EQ(player.status().atom, (AtomicConstituents{2, 2, 2}));
+  player.LetGo();
+  player.Back();
+  player.WaitForState(StateTypes::Build);
+  EXPECT_EQ(player.status().atom, (AtomicConstituents{2, 2, 2}));
+}
+
+// Without a controller nothing is drawn at the gaze itself: the spot shows on whatever it can act upon.
+TEST(HeadsetGaze, ShowsWhereTheHeadPointsOnWhatItReaches) {
+  HeadsetPlayer player(HardwareKind::HeadsetGaze);
+  player.StartTask(RunningTask::kiFreePlay);
+  player.Look(0, 60);
+  player.Step(2);
+  const Picture sky = player.Photograph();
+  float brightest = 0;
+  for (int x = sky.width / 2 - 3; x <= sky.width / 2 + 3; ++x) {
+    for (int y = sky.height / 2 - 3; y <= sky.height / 2 + 3; ++y)
+      brightest = std::max(brightest, sky.At(x, y).g);
+  }
+  EXPECT_LT(brightest, 0.3f);
+  EXPECT_FALSE(SceneObject::Find("Hit Spot"));
+
+  player.PointAt(player.Locate("ElementCard"));
+  player.Step(2);
+  EXPECT_TRUE(SceneObject::Find("Hit Spot"));
 }
 
 TEST_F(HeadsetGame, APopupThatOpensDuringTheFadeDoesNotStopIt) {
@@ -192,13 +232,17 @@ TEST_P(HeadsetTutorial, LeadsToItsAchievementAndTheTasksMenu) {
   EXPECT_FALSE(player.HasCompleted(RunningTask::kiTutorial));
 }
 
-TEST_P(HeadsetTutorial, GivesNoParticleUntilItAsksForOneAndCanBeSkippedOrLeft) {
+// Without a controller a tap reaches the particles whatever the tutorial is saying.
+TEST_P(HeadsetTutorial, GivesAControllerNoParticleUntilItAsksForOneAndCanBeSkippedOrLeft) {
+  const bool isGaze = GetParam() == HardwareKind::HeadsetGaze;
   std::optional<int> chosen;
   player.WaitUntil("a proton", [&] { return bool(chosen = player.ChooseFromCloud(Proton)); });
   player.AimAt(FreeParticlesVR::GetInstance()->particles()[size_t(*chosen)].position());
   player.Press();
-  player.Wait(4);
-  EXPECT_FALSE(player.status().holding);
+  player.Wait(0.5f);
+  EXPECT_EQ(player.status().timeScale < 1, isGaze);
+  player.Wait(3.5f);
+  EXPECT_EQ(player.status().holding, isGaze);
   player.LetGo();
 
   player.Look(0, 0);

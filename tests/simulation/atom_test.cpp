@@ -8,6 +8,7 @@
 #include "simulation/elements/element_manager.h"
 #include "simulation/nucleus/nucleus.h"
 #include "simulation/nucleus/points_on_sphere.h"
+#include "simulation/particles/free_particles_vr.h"
 #include "simulation/rendering/particle_builder.h"
 #include "simulation/rendering/particle_explosion.h"
 #include "simulation/time/time_manager.h"
@@ -84,6 +85,23 @@ TEST(Atom, AChangeIsSeenAndHeard) {
   EXPECT_GT(Length(nucleus.position()), 0.01f);
   scene.RunFor(0.6f);
   EXPECT_LT(Length(nucleus.position()), 1e-3f);
+}
+
+// A new atom, as a change of state or a description makes, leaves the sky as it was.
+TEST(Atom, TintsTheSkyOnlyWhenItsProtonsChange) {
+  AtomScene scene(kHydrogen);
+  const auto tint = [] { return RenderSettings::sky->GetColor("_Tint"); };
+  const Color before = tint();
+  scene.Replace({79, 118, 79});
+  scene.current->Initialise(ElementManager::GetElementWithAtomicNumber(26));
+  scene.Step();
+  scene.Add(Neutron);
+  scene.Add(Electron, -1);
+  EXPECT_EQ(tint(), before);
+
+  scene.Add(Proton);
+  EXPECT_EQ(scene.current->element().atomicNumber(), 27);
+  EXPECT_EQ(tint(), scene.current->element().colour());
 }
 
 TEST(Atom, EveryExplosionGoesEvenIfReplacedOrOrphaned) {
@@ -416,6 +434,18 @@ TEST(Stage, TheTouchCameraZoomsToFitAndFollowsANewScreenAtOnce) {
   scene.device.hardware.Resize({400, 800});
   scene.Step();
   EXPECT_NEAR(scene.stage.camera->fieldOfView, 32.3, 0.05);
+}
+
+// Even the largest atom's far side is nearer than 70 units to the player.
+TEST(Stage, TheHeadsetCloudFadesOutFromSeventyToAHundredUnits) {
+  AtomScene scene(kHydrogen, HardwareKind::Headset);
+  for (const Counts counts : {kHydrogen, Counts{118, 176, 118}}) {
+    SCOPED_TRACE(counts.ToString());
+    scene.Replace(counts);
+    const Range range = FreeParticlesVR::GetInstance()->fadeRange();
+    EXPECT_FLOAT_EQ(range.start(), 70);
+    EXPECT_FLOAT_EQ(range.end(), 100);
+  }
 }
 
 TEST(Stage, TheBackdropRecyclesItsVolumesOntoTheRingAndLeavesNothingBehind) {

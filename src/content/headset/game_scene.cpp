@@ -30,20 +30,6 @@ constexpr float kfWallRadius = 140;
 constexpr float kfWallSpan = 66;
 constexpr float kfWallDrop = 25;
 
-// Takes the wall away behind the other states' screens, or its lettering would show between their words.
-class WallCurtain : public Component {
- public:
-  void OnLateFrame() override {
-    const bool isBuilding =
-        StateManager::state() == StateTypes::Build || StateManager::state() == StateTypes::None;
-    if (std::exchange(mbWasBuilding, isBuilding) != isBuilding)
-      StateManager::ptoe->sceneObject().SetActive(isBuilding);
-  }
-
- private:
-  bool mbWasBuilding = true;
-};
-
 void addInterface() {
   UIManagerVR& manager = AddHeadsetInterface(kvHeadsetRigPosition, kfPopupDistance, kfScreenDistance);
   Canvas& pane = MakeWorldCanvas(manager.sceneObject().AddChild("Pane Canvas"), kvPaneFromEye, kvCardSize);
@@ -65,7 +51,6 @@ void addStateMachine(const AtomStage& stage) {
   auto& states = SceneObject::Create("State Manager").Add<StateManager>();
   states.atomPrefab = AtomTemplate();
   states.freeParticles = stage.freeParticles;
-  states.sceneObject().Add<WallCurtain>();
   states.PToEglow = AddWallGlow();
 }
 

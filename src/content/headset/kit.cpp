@@ -48,11 +48,6 @@ void makeSpot(SceneObject& object, float degreesAcross, float hole) {
   AddMesh(object, Primitives::Square(), material);
 }
 
-void assembleGazeMark(SceneObject& object) {
-  object.transform().setLocalPosition(kvForward * HeadsetPointer::SELECTION_RAY_LENGTH_DEFAULT);
-  makeSpot(object, 0.7f, 0);
-}
-
 }  // namespace
 
 void EquipPointer(HeadsetPointer& pointer) {
@@ -60,7 +55,6 @@ void EquipPointer(HeadsetPointer& pointer) {
   pointer.oculusGoControllerPrefab = RemoteModel();
   pointer.oculusGearVRControllerPrefab = HandControllerModel();
   pointer.selectionRayPrefab = {"Selection Ray", assembleRay};
-  pointer.gazeMarkPrefab = {"Gaze Mark", assembleGazeMark};
 
   SceneObject& spot = SceneObject::Create("Hit Spot");
   makeSpot(spot, 1.7f, 0.76f);

@@ -43,9 +43,6 @@ void HeadsetPointer::OnStart() {
 
   mbHasController = hasController();
   rayRenderer.setEnabled(mbHasController);
-  // A model at the gaze would sit in the player's eyes.
-  if (auto* model = mControllerGameObject->Get<Renderer>()) model->setEnabled(mbHasController);
-  if (!mbHasController) Instantiate(gazeMarkPrefab, &mControllerGameObject->transform());
   startScene();
 }
 

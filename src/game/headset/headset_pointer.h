@@ -25,7 +25,6 @@ class HeadsetPointer : public Selection::Manager {
   Template oculusGoControllerPrefab;
   Template oculusGearVRControllerPrefab;  // Also for the headset with two controllers.
   Template selectionRayPrefab;            // One unit long, along +z.
-  Template gazeMarkPrefab;                // Shows where the head points when there is no controller.
   Ref<SceneObject> selectionRayHitSpot;   // Its +z is turned along the normal of what is hit.
 
  protected:

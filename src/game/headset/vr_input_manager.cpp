@@ -63,15 +63,22 @@ void VRInputManager::OnLateFrame() {
   ray.setRotation(LookRotation(toParticle));
 }
 
+// A controller waits until the particles are free to take. A tap of the gaze reaches them whatever is going
+// on, except the atom of a description: it is there to be looked at, and taking from it would change the
+// element on show and the one that Back builds.
 bool VRInputManager::mayPull() const {
-  const bool hasWon = mbShowingSuccess || mbChallengeCompleted;
-  return StateManager::canSelectParticles() && !(hasWon && mbHasController);
+  if (!mbHasController) return StateManager::state() != StateTypes::ElementDescription;
+  return StateManager::canSelectParticles() && !mbShowingSuccess && !mbChallengeCompleted;
 }
 
 void VRInputManager::passTriggerToParticles(bool held) {
   SelectionManager::setSelectionTriggerDown(held);
   TimeManager::SetSlowMotionActive(held);
-  held ? mControllerAudioSource->Play() : mControllerAudioSource->Stop();
+  if (held && StateManager::canSelectParticles()) {
+    mControllerAudioSource->Play();
+  } else {
+    mControllerAudioSource->Stop();
+  }
 }
 
 void VRInputManager::checkChallenge() {

@@ -22,13 +22,12 @@ void PeriodicTableButton::SetAsElement(Element& element) {
   sceneObject().setName(Zorvane::ToString(element.name()));
   label->setText(element.symbol());
   if (mbIsDiscovered) {
-    mDefaultColor = UIPalette::GetElementCategoryColor(element.category());
+    setColor(UIPalette::GetElementCategoryColor(element.category()));
     label->setColor(mDefaultColor);
     setFigures(ShortText("{}", element.atomicNumber()),
                ShortText::Decimal(element.atomicMass(), kiMassDecimals));
   } else {
-    mDefaultColor =
-        UIPalette::GetElementCategoryColor(Categories::Unknown).WithAlpha(kfUndiscoveredCellAlpha);
+    setColor(UIPalette::GetElementCategoryColor(Categories::Unknown).WithAlpha(kfUndiscoveredCellAlpha));
     label->setAlpha(kfUndiscoveredLabelAlpha);
     setFigures("", "");
   }
@@ -44,10 +43,12 @@ void PeriodicTableButton::SetAsElement(Element& element) {
 void PeriodicTableButton::SetAsGroup(std::string_view text) {
   label->setText(text);
   setFigures("", "");
-  mDefaultColor = Colors::Grey;
+  setColor(Colors::Grey);
   mbIsDiscovered = false;
   updateInteractable();
 }
+
+void PeriodicTableButton::setColor(Color color) { mHighlightedColor = mDefaultColor = color; }
 
 void PeriodicTableButton::setFigures(std::string_view number, std::string_view atomicMass) {
   if (!atomicNumber || !mass) return;
@@ -71,8 +72,7 @@ void PeriodicTableButton::OnFrame() {
     if (auto* group = sceneObject().Get<CanvasGroup>()) group->alpha = 1;
   }
   updateInteractable();
-  mImage->setColor(mDefaultColor);
-  if (highlight) highlight->setEnabled(isHighlighted());
+  mImage->setColor(isHighlighted() ? mHighlightedColor : mDefaultColor);
 }
 
 void PeriodicTableButton::OnClickEvent() {

@@ -34,10 +34,10 @@ class PeriodicTableButton : public RaySelectable {
 
   Ref<Text> label;
   Ref<Text> atomicNumber, mass;  // Both or neither.
-  Ref<Image> highlight;          // Optional; shown under the pointer.
 
  private:
   void setFigures(std::string_view number, std::string_view atomicMass);
+  void setColor(Color color);
   void updateInteractable();
 
   Element* mElement = nullptr;
@@ -46,7 +46,9 @@ class PeriodicTableButton : public RaySelectable {
   bool mbIsAnimated = false;
   bool mbDisplayExtraInfo = false;
   float mfBaseScale = 1;
-  Color mDefaultColor;
+  // Under the pointer and otherwise. They are the same: a finger's hover shows in its selector's tint, and
+  // the headset's ray shows its own spot.
+  Color mHighlightedColor, mDefaultColor;
   bool mbIsDiscovered = false;
   bool mbSetToVisible = false;
 };

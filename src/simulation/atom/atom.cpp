@@ -141,10 +141,9 @@ void Atom::OnFrame() {
                         mConstituents.electrons() != mConstituentsCache.electrons()};
   mConstituentsCache = mConstituents;
   playSparks(changes);
-  if (std::exchange(mbAtomNeedsRefreshing, false)) {
-    refresh({true, true, true});
-  } else if (changes.protons || changes.neutrons || changes.electrons) {
-    refresh(changes);
+  const bool isForced = std::exchange(mbAtomNeedsRefreshing, false);
+  if (isForced || changes.protons || changes.neutrons || changes.electrons) {
+    refresh(changes, isForced);
   } else {
     for (int ring = 0; ring < ELECTRON_SHELLS_MAX; ++ring) {
       ShellFresnelUpdate(ring + 1 == miOccupiedElectronShells, ring);
@@ -170,15 +169,16 @@ void Atom::playOneShot(std::string_view clipPath) {
 
 void Atom::explode() { mParticleExplosion = ParticleBuilder::CreateExplosion({}); }
 
-void Atom::refresh(Changes changes) {
+// A forced refresh redraws everything, but only a change of element recolours the sky.
+void Atom::refresh(Changes changes, bool isForced) {
   GameFlow& flow = GameFlow::current();
   const int neutrons = mConstituents.neutrons();
   mElement = &ElementManager::GetElementWithAtomicNumber(mConstituents.protons());
   mIsotope = &mElement->GetIsotope(neutrons);
 
-  if (changes.electrons) refreshElectrons();
+  if (changes.electrons || isForced) refreshElectrons();
   flow.AtomChanged(*this);
-  if (changes.protons || changes.neutrons) {
+  if (changes.protons || changes.neutrons || isForced) {
     mAtomRenderable.value().SetNucleusParticles(mConstituents.protons(), neutrons);
   }
   if (changes.protons) tintSky();

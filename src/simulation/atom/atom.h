@@ -109,7 +109,7 @@ class Atom : public Component {
   void playOneShot(std::string_view clipPath);
   void explode();
 
-  void refresh(Changes changes);
+  void refresh(Changes changes, bool isForced);
   void tintSky() const;
   void reachElement(bool isRestored);
   void announceElement();

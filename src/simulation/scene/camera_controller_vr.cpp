@@ -21,7 +21,7 @@ void CameraControllerVR::OnFrame() {
   if (!atom || !atom->renderable()) return;
   const float farSide =
       Distance(transform().position(), atom->transform().position()) + atom->renderable()->diameter() / 2;
-  const float start = std::max(farSide, fogStartDistance);
+  const float start = std::max(farSide, FOG_START_DISTANCE_MIN);
   FreeParticlesVR::setFadeRange({start, start + FOG_RANGE});
 }
 

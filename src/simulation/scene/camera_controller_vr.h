@@ -15,8 +15,6 @@ class CameraControllerVR : public Component {
   void OnFrame() override;
 
   static float adjacentLength(float thetaDegrees, float oppositeLength);
-
-  float fogStartDistance = FOG_START_DISTANCE_MIN;  // Unless the atom reaches farther.
 };
 
 }  // namespace Zorvane

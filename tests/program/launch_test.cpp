@@ -189,5 +189,27 @@ TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
   EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
 }
 
+TEST(Driver, TakesOnlyASeedThatFitsAndSaysWhyNot) {
+  const TempFolder data;
+  const auto drive = [&](const std::string& seed) {
+    return std::make_unique<Process>(std::vector<std::string>{ZORVANE_DRIVER, "--device", "phone",
+                                                              "--data-dir", data.path(), "--seed", seed},
+                                     Environment{{"DISPLAY", ""}}, "state\n");
+  };
+  for (const std::string seed : {"-1", "18446744073709551616", "100000000000000000000000", "", "12abc"}) {
+    SCOPED_TRACE(seed);
+    const auto driver = drive(seed);
+    const std::string shown = seed.empty() ? "\"\"" : seed;
+    expectOneLineFailure(
+        *driver, fmt::format("--seed: Value {} not in range 0 to 18446744073709551615", shown).c_str());
+    EXPECT_EQ(driver->output(), "");
+  }
+  for (const std::string seed : {"0", "18446744073709551615"}) {
+    const auto driver = drive(seed);
+    ASSERT_EQ(driver->Wait(), 0) << driver->errors();
+    EXPECT_EQ((*Json::Parse(driver->output()))["state"], "Build") << seed;
+  }
+}
+
 }  // namespace
 }  // namespace Zorvane

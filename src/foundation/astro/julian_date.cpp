@@ -42,8 +42,8 @@ Nutation nutation(double centuries) {
 constexpr double kdAberrationDegrees = -20.4898 / 3600;  // At the Earth's mean distance from the Sun.
 
 // Degrees, as seen from the Earth and measured from the true equinox of date, to about 0.01 degrees (a
-// quarter of an hour of the Sun's motion) for centuries either side of 2000. It leaves out the pulls of
-// the Moon and the planets. The date is taken as Universal Time, as the rest of this type takes it: the
+// quarter of an hour of the Sun's motion) from 1900 to 2100. It leaves out the pulls of the Moon and the
+// planets. The date is taken as Universal Time, as the rest of this type takes it: the
 // series runs on dynamical time, which differs by a few minutes at most from 1900 to 2100.
 double apparentSolarLongitude(double jd) {
   const double t = (jd - JulianDate::J2000) / kdDaysPerCentury;

@@ -2,7 +2,9 @@
 // docs/driver.md lists the commands.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -179,6 +181,23 @@ Answer obey(Player& player, const std::string& line) try {
   return {{"error", error.what()}};
 }
 
+// A whole number in decimal. The option's own reading would turn a negative seed round to a huge one, one too
+// large into the largest, and an empty one into 0; a leading 0 would make it octal.
+CLI::Validator SeedInRange() {
+  return {[](std::string& text) -> std::string {
+            uint64_t seed = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, seed);
+            if (text.empty() || error != std::errc() || stop != end) {
+              return fmt::format("Value {} not in range 0 to {}", text.empty() ? "\"\"" : text,
+                                 std::numeric_limits<uint64_t>::max());
+            }
+            text = std::to_string(seed);
+            return {};
+          },
+          "", "SeedInRange"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -190,7 +209,7 @@ int main(int argc, char** argv) try {
       ->required()
       ->check(CLI::IsMember({"phone", "tablet", "headset", "headset-go", "headset-gaze"}));
   options.add_option("--data-dir", run.dataFolder, "Where progress is kept")->required();
-  options.add_option("--seed", run.seed);
+  options.add_option("--seed", run.seed)->check(SeedInRange());
   options.add_option("--size", size, "WxH, in pixels")
       ->delimiter('x')
       ->expected(2)

@@ -68,10 +68,35 @@ TEST(JulianDates, GiveTheAlmanacsSiderealTimesAndSeasons) {
   EXPECT_NEAR(days.GMST() * 240, 47446.3668, 0.001);
   EXPECT_NEAR(days.ApparentSiderealTime(0) * 240, 47446.1351, 0.02);
   EXPECT_NEAR(days.MeanSiderealTime(-200), days.GMST() + 160, 1e-6);
-  // The equinox of March 2000 and the solstice of December.
-  EXPECT_NEAR(JulianDate::CreateFromSolarLongitude(0, 3, 2000), JulianDate(CE, 2000, 3, 20, 7, 35), 0.05);
-  EXPECT_NEAR(JulianDate::CreateFromSolarLongitude(270, 12, 2000), JulianDate(CE, 2000, 12, 21, 13, 37),
-              0.05);
+}
+
+TEST(JulianDates, FindTheEquinoxesAndSolsticesToAFewMinutesFrom1900To2100) {
+  struct Season {
+    double longitude;
+    int year, month, day, hour, minute;  // Universal Time.
+  };
+  // From 2000 to 2024, as the US Naval Observatory's tables of the Earth's seasons give them, to the minute.
+  // Those of 1900 and 2100 were worked out with ERFA 2.0 (the Sun's apparent longitude from the equinox and
+  // ecliptic of date, IAU 2006/2000A), and Espenak and Meeus's polynomials for Delta T.
+  for (const Season& season : std::vector<Season>{{0, 1900, 3, 21, 1, 39},
+                                                  {270, 1900, 12, 22, 6, 42},
+                                                  {0, 2000, 3, 20, 7, 35},
+                                                  {270, 2000, 12, 21, 13, 37},
+                                                  {270, 2012, 12, 21, 11, 12},
+                                                  {0, 2020, 3, 20, 3, 50},
+                                                  {0, 2024, 3, 20, 3, 6},
+                                                  {90, 2024, 6, 20, 20, 51},
+                                                  {180, 2024, 9, 22, 12, 44},
+                                                  {270, 2024, 12, 21, 9, 20},
+                                                  {90, 2100, 6, 21, 5, 32},
+                                                  {180, 2100, 9, 22, 22, 0}}) {
+    const JulianDate found =
+        JulianDate::CreateFromSolarLongitude(season.longitude, uint8_t(season.month), season.year);
+    EXPECT_NEAR(found, JulianDate(CE, season.year, season.month, season.day, season.hour, season.minute),
+                0.02)
+        << season.longitude << " in " << season.year;
+    EXPECT_NEAR(found * 100, std::round(found * 100), 1e-4);  // To a hundredth of a day.
+  }
 }
 
 TEST(GeoCoords, GoToPointsAndBackFromPoleToPole) {

@@ -56,14 +56,20 @@ TEST(BinaryFields, RefuseWhatCouldNotBeReadBack) {
   EXPECT_THROW(WriteUInt24(writer, 16777216), ArgumentOutOfRangeError);
   EXPECT_THROW(WriteSortedDictionary(writer, {{1, "a"}, {65537, "b"}}), ArgumentOutOfRangeError);
   EXPECT_THROW(WriteSortedDictionary(writer, {{1, "a"}, {2, longest + 'x'}}), ArgumentOutOfRangeError);
-  EXPECT_THROW(WriteNullTerminatedString(writer, "aĀb"), ArgumentOutOfRangeError);
+  // A character is one byte: one whose code does not fit would come back as another.
+  for (const char* text : {"aĀb", "Łx", "€", "x😀"}) {
+    EXPECT_THROW(WriteNullTerminatedString(writer, text), ArgumentOutOfRangeError) << text;
+  }
+  EXPECT_THROW(WriteSortedDictionary(writer, {{1, "Ł"}}), ArgumentOutOfRangeError);
   EXPECT_TRUE(writer.bytes().empty());
   EXPECT_EQ(log.Count("Index difference of too big for a short: 65536"), 1);
 
   WriteNullTerminatedString(writer, longest);
+  WriteNullTerminatedString(writer, "ÿé");
   WriteCString(writer, longest + "cut");
   BinaryReader reader{writer.bytes()};
   EXPECT_EQ(ReadNullTerminatedString(reader), longest);
+  EXPECT_EQ(ReadNullTerminatedString(reader), "ÿé");
   EXPECT_EQ(ReadCString(reader), longest);
   EXPECT_EQ(reader.remaining(), 0);
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/host/screen.h"
 #include "engine/resources/asset_folder.h"
@@ -79,6 +80,44 @@ TEST(Launch, NeedsItsAssets) {
   fs::resize_file(assets / "JSON/game1_tasks.json", 2000);
   Process withBrokenTasks(command, server.environment());
   expectOneLineFailure(withBrokenTasks, "tasks file");
+}
+
+// Each edition reads and compiles every shader before its first picture, not when something first shows it.
+TEST(Launch, StopsAtOnceForAMissingOrDamagedShader) {
+  const XServer server;
+  const TempFolder folder;
+  const fs::path program = fs::path(folder.path()) / "bin/zorvane";
+  const fs::path shaders = fs::path(folder.path()) / "share/zorvane/Shaders";
+  fs::create_directories(program.parent_path());
+  fs::create_directories(shaders.parent_path());
+  fs::copy(ZORVANE_PROGRAM, program);
+  fs::copy(AssetFolder::path(), shaders.parent_path(), fs::copy_options::recursive);
+  const auto damage = [&](const char* file, const char* text) {
+    fs::copy(fs::path(AssetFolder::path()) / "Shaders", shaders,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    text ? void(std::ofstream(shaders / file) << text) : void(fs::remove(shaders / file));
+  };
+  struct Fault {
+    const char* file;
+    const char* text;  // None for a missing file.
+    const char* reason;
+  };
+  for (const Fault& fault : {Fault{"Ball.glsl", "vHMZ^g>2 #'q3", "does not compile: Ball.glsl:1"},
+                             Fault{"Ball.glsl", nullptr, "the shader file Ball.glsl is missing"},
+                             Fault{"WallGlow.glsl", nullptr, "the shader WallGlow is missing"}}) {
+    damage(fault.file, fault.text);
+    for (const char* device : {"tablet", "headset"}) {
+      SCOPED_TRACE(fmt::format("{} on the {}", fault.reason, device));
+      Process game({program, "--device", device, "--data-dir", folder.path()}, server.environment());
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (!game.HasEnded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      EXPECT_TRUE(game.HasEnded()) << "still running";
+      game.Signal(SIGKILL);
+      expectOneLineFailure(game, fault.reason);
+    }
+  }
 }
 
 TEST(Launch, NeedsItsTypeface) {
@@ -187,6 +226,28 @@ TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
   EXPECT_EQ(rest[4]["size"].ToString(), "[700,400]");
   EXPECT_GT(rest[5]["triangles"].integer(), 0);
   EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
+}
+
+TEST(Driver, TakesOnlyASeedThatFitsAndSaysWhyNot) {
+  const TempFolder data;
+  const auto drive = [&](const std::string& seed) {
+    return std::make_unique<Process>(std::vector<std::string>{ZORVANE_DRIVER, "--device", "phone",
+                                                              "--data-dir", data.path(), "--seed", seed},
+                                     Environment{{"DISPLAY", ""}}, "state\n");
+  };
+  for (const std::string seed : {"-1", "18446744073709551616", "100000000000000000000000", "", "12abc"}) {
+    SCOPED_TRACE(seed);
+    const auto driver = drive(seed);
+    const std::string shown = seed.empty() ? "\"\"" : seed;
+    expectOneLineFailure(
+        *driver, fmt::format("--seed: Value {} not in range 0 to 18446744073709551615", shown).c_str());
+    EXPECT_EQ(driver->output(), "");
+  }
+  for (const std::string seed : {"0", "18446744073709551615"}) {
+    const auto driver = drive(seed);
+    ASSERT_EQ(driver->Wait(), 0) << driver->errors();
+    EXPECT_EQ((*Json::Parse(driver->output()))["state"], "Build") << seed;
+  }
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ int Process::Wait() {
   return *miStatus;
 }
 
+bool Process::HasEnded() {
+  if (int status = 0; !miStatus && waitpid(miId, &status, WNOHANG) == miId) {
+    miStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return miStatus.has_value();
+}
+
 XServer::XServer() : mServer({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1400x1400x24"}) {
   if (!Eventually([&] { return mServer.output().ends_with('\n'); })) {
     throw Engine::Error("Xvfb did not start: " + mServer.errors());

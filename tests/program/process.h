@@ -33,6 +33,8 @@ class Process {
   void Signal(int signal) const;
   // The exit status; 128 plus the signal's number if one ended it.
   int Wait();
+  // Without waiting.
+  bool HasEnded();
   std::string output() const { return ReadFile(mFolder.path() + "/out"); }
   std::string errors() const { return ReadFile(mFolder.path() + "/err"); }
 

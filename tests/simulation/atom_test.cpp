@@ -4,6 +4,7 @@
 
 #include "atom_scene.h"
 #include "engine/audio/audio.h"
+#include "engine/storage/store.h"
 #include "simulation/audio/atom_audio_controller.h"
 #include "simulation/elements/element_manager.h"
 #include "simulation/nucleus/nucleus.h"
@@ -153,6 +154,27 @@ TEST(Decay, CountsDownOnlyWhileBuildingAndThenShedsTheSurplus) {
   EXPECT_THAT(scene.popups, ElementsAre("You've created an unstable isotope!",
                                         "This atom decayed because it contained too many Neutrons"));
   EXPECT_EQ(Preferences::GetInt(Preferences::Names::UnstableElementsCreatedEver), 2);
+}
+
+// Every count that the game adds to: each starts at its largest while the others are small.
+TEST(Decay, AStoredCountStopsAtItsLargest) {
+  constexpr int kiLargest = std::numeric_limits<int>::max();
+  const std::array counters{Preferences::Names::UnstableElementsCreated,
+                            Preferences::Names::UnstableElementsCreatedEver};
+  AtomScene scene(kHydrogen);
+  for (const Preferences::Names full : counters) {
+    SCOPED_TRACE(ToString(full));
+    for (const Preferences::Names counter : counters)
+      Preferences::SetInt(counter, counter == full ? kiLargest : 5);
+    scene.Replace(kCarbon15);
+    ASSERT_TRUE(scene.current->isDecaying());
+    scene.Step();
+    Engine::Store::Close();
+    Engine::Store::Open(scene.dataFolder.path(), Engine::Store::Edition::Touch);
+    for (const Preferences::Names counter : counters)
+      EXPECT_EQ(Preferences::GetInt(counter), counter == full ? kiLargest : 6) << ToString(counter);
+  }
+  EXPECT_THAT(scene.popups, IsEmpty());
 }
 
 TEST(Decay, BlamesTheProtonsWhenOneLeaves) {

@@ -136,6 +136,7 @@ class GlRenderer::Impl {
   }
 
   void Upload(const DrawList& list) {
+    compileNewShaders();
     glBindVertexArray(mQuadArray);
     stream(GL_ARRAY_BUFFER, mQuadVertices, list.quads());
     stream(GL_ELEMENT_ARRAY_BUFFER, mQuadIndices, list.quadIndices());
@@ -232,9 +233,20 @@ class GlRenderer::Impl {
                             GLsizei(batch.instanceCount));
   }
 
+  // Every shader read so far, drawn with or not: one that does not compile ends the game at once, and not
+  // when something first shows it, which may be deep into play.
+  void compileNewShaders() {
+    const std::span loaded = Shader::Loaded();
+    for (const Shader* shader : loaded.subspan(std::min(miShadersCompiled, loaded.size()))) program(*shader);
+    miShadersCompiled = loaded.size();
+  }
+
+  const Gl::Program& program(const Shader& shader) {
+    return maPrograms.try_emplace(shader.index, shader).first->second;
+  }
+
   void use(const Material& material) {
-    const Shader& shader = material.shader();
-    const Gl::Program& program = maPrograms.try_emplace(shader.index, shader).first->second;
+    const Gl::Program& program = this->program(material.shader());
     glUseProgram(program.name);
     static const Material::Property sAbsent{};
     int textureUnit = 0;
@@ -282,6 +294,7 @@ class GlRenderer::Impl {
   MaterialPtr mCopying;
   Texture mWhite{1, 1, Texture::Format::Rgba};
   std::unordered_map<int, Gl::Program> maPrograms;
+  size_t miShadersCompiled = 0;
   Gl::Cache<Gl::MeshBuffers> mMeshes;
   Gl::Cache<Gl::TextureImage> mTextures;
 };

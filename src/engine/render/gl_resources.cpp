@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "engine/core/errors.h"
 
@@ -24,8 +28,27 @@ void interleave(std::vector<MeshVertex>& vertices, const std::vector<Value>& cha
   for (size_t i = 0; i < channel.size(); ++i) vertices[i].*field = channel[i];
 }
 
+// Before the shader's own source: the version, and the stage's definition.
+constexpr int kiLinesBeforeSource = 2;
+
+// Where the compiler gives a place as "0:line(column)", it names the file and its line instead.
+std::string namingFiles(const Shader& shader, const std::string& log) {
+  static const std::regex sPlace(R"(\b0:(\d+)\((\d+)\))");
+  std::string named;
+  auto rest = log.cbegin();
+  for (std::sregex_iterator place(log.cbegin(), log.cend(), sPlace), end; place != end; ++place) {
+    const size_t line = std::stoul((*place)[1]) - kiLinesBeforeSource - 1;
+    if (line >= shader.origins.size()) continue;
+    const Shader::Place origin = shader.origins[line];
+    named.append(rest, (*place)[0].first);
+    named += fmt::format("{}:{}({})", shader.files[size_t(origin.file)], origin.line, (*place)[2].str());
+    rest = (*place)[0].second;
+  }
+  return named.append(rest, log.cend());
+}
+
 [[noreturn]] void fail(const Shader& shader, const std::array<char, 1024>& log) {
-  std::string reason = log.data();
+  std::string reason = namingFiles(shader, log.data());
   std::ranges::replace(reason, '\n', ' ');
   throw FatalError("the shader " + shader.name + " does not compile: " + reason);
 }

@@ -18,10 +18,12 @@ class Parser {
   void Include(const std::string& file) {
     const auto text = AssetFolder::Read("Shaders/" + file);
     if (!text) throw FatalError("the shader file " + file + " is missing");
-    if (std::ranges::find(maIncluded, file) != maIncluded.end()) return;
-    maIncluded.push_back(file);
+    if (std::ranges::find(mShader.files, file) != mShader.files.end()) return;
+    const int number = int(mShader.files.size());
+    mShader.files.push_back(file);
     std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) read(line);
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) read(line, {number, ++lineNumber});
   }
 
   int queue() const {
@@ -29,7 +31,7 @@ class Parser {
   }
 
  private:
-  void read(const std::string& line) {
+  void read(const std::string& line, Shader::Place place) {
     std::istringstream words(line);
     words.imbue(std::locale::classic());
     std::string directive, word;
@@ -37,6 +39,7 @@ class Parser {
     if (directive == "#include" && word.size() > 2) return Include(word.substr(1, word.size() - 2));
     if (directive == "#pragma") return readPragma(word, words);
     mShader.source += line + '\n';
+    mShader.origins.push_back(place);
   }
 
   void readPragma(const std::string& kind, std::istream& words) {
@@ -71,8 +74,12 @@ class Parser {
 
   Shader& mShader;
   std::optional<int> miQueue;
-  std::vector<std::string> maIncluded;
 };
+
+std::vector<const Shader*>& inOrder() {
+  static std::vector<const Shader*> saInOrder;
+  return saInOrder;
+}
 
 }  // namespace
 
@@ -89,8 +96,10 @@ const Shader* Shader::Find(std::string_view name) {
   parser.Include("Common.glsl");
   parser.Include(file);
   shader.queue = parser.queue();
-  return &saLoaded.emplace(name, std::move(shader)).first->second;
+  return inOrder().emplace_back(&saLoaded.emplace(name, std::move(shader)).first->second);
 }
+
+std::span<const Shader* const> Shader::Loaded() { return inOrder(); }
 
 const Shader& Shader::Require(std::string_view name) {
   const Shader* shader = Find(name);

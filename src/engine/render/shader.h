@@ -10,6 +10,7 @@
 //   #include "Other.glsl"
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ struct Shader {
   static const Shader* Find(std::string_view name);
   // A missing shader is a missing asset: FatalError.
   static const Shader& Require(std::string_view name);
+  // Every shader read so far, in order of loading.
+  static std::span<const Shader* const> Loaded();
 
   int index = 0;  // In order of loading.
   std::string name;
@@ -54,6 +57,14 @@ struct Shader {
   RenderState state;
   int queue = Queue::Opaque;
   std::vector<Property> properties;
+  // Below assets/Shaders: its own, and those it includes.
+  std::vector<std::string> files;
+  // Where each line of the source comes from, so that a compiler's complaint can name the file.
+  struct Place {
+    int file = 0;  // In files.
+    int line = 0;  // From 1.
+  };
+  std::vector<Place> origins;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/errors.h"
@@ -24,6 +25,47 @@ constexpr double kdMillisecondsPerDay = 86'400'000;
 int toInt(double value) { return std::isnan(value) ? 0 : int(std::clamp(value, -2e9, 2e9)); }
 
 double siderealRotation(double days) { return 280.46061837 + 360.98564736629 * days; }
+
+// The main terms of the nutation, in arc seconds, from Julian centuries since J2000.
+struct Nutation {
+  double inLongitude, inObliquity;
+};
+Nutation nutation(double centuries) {
+  // The Moon's ascending node, and twice the mean longitudes of the Sun and the Moon.
+  const double node = ToAngle(125.04452 - 1934.136261 * centuries) * DegToRad;
+  const double sun = 2 * ToAngle(280.4665 + 36000.7698 * centuries) * DegToRad;
+  const double moon = 2 * ToAngle(218.3165 + 481267.8813 * centuries) * DegToRad;
+  return {-17.2 * std::sin(node) - 1.32 * std::sin(sun) - 0.23 * std::sin(moon) + 0.21 * std::sin(2 * node),
+          9.2 * std::cos(node) + 0.57 * std::cos(sun) + 0.1 * std::cos(moon) - 0.09 * std::cos(2 * node)};
+}
+
+constexpr double kdAberrationDegrees = -20.4898 / 3600;  // At the Earth's mean distance from the Sun.
+
+// Degrees, as seen from the Earth and measured from the true equinox of date, to about 0.01 degrees (a
+// quarter of an hour of the Sun's motion) from 1900 to 2100. It leaves out the pulls of the Moon and the
+// planets. The date is taken as Universal Time, as the rest of this type takes it: the
+// series runs on dynamical time, which differs by a few minutes at most from 1900 to 2100.
+double apparentSolarLongitude(double jd) {
+  const double t = (jd - JulianDate::J2000) / kdDaysPerCentury;
+  const double meanLongitude = 280.46646 + (36000.76983 + 0.0003032 * t) * t;
+  const double meanAnomaly = (357.52911 + (35999.05029 - 0.0001537 * t) * t) * DegToRad;
+  const double centre = (1.914602 - (0.004817 + 0.000014 * t) * t) * std::sin(meanAnomaly) +
+                        (0.019993 - 0.000101 * t) * std::sin(2 * meanAnomaly) +
+                        0.000289 * std::sin(3 * meanAnomaly);
+  return ToAngle(meanLongitude + centre + nutation(t).inLongitude / 3600 + kdAberrationDegrees);
+}
+
+// The first guess: the Sun's mean motion from a perihelion, taking the passage within 50 days of the month's
+// middle, or else the next. It is within a day and a half of the truth from 1900 to 2100.
+double solarLongitudeGuess(double longitude, double midMonth, int year) {
+  const double base = (year - 2000) * 365.25963575 + 2451182.24736;
+  double days = 58.13165 * longitude +
+                (1.9433 * std::sin(longitude - 1.798135) + 0.01305272 * std::sin(2 * longitude + 2.634232) +
+                 78.195268) -
+                0.0000089408 * (midMonth - JulianDate::J2000);
+  if (std::abs(midMonth - (base + days)) > 50) days += 365.2596;
+  return base + days;
+}
 
 }  // namespace
 
@@ -67,14 +109,17 @@ JulianDate::JulianDate(const TimeComponents& components)
 
 JulianDate JulianDate::CreateFromSolarLongitude(double solLong, uint8_t month, int year) {
   const double midMonth = JulianDate{Era::CE, year, month, 15};
-  const double longitude = solLong * DegToRad;
-  const double base = (year - 2000) * 365.25963575 + 2451182.24736;
-  double days = 58.13165 * longitude +
-                (1.9433 * std::sin(longitude - 1.798135) + 0.01305272 * std::sin(2 * longitude + 2.634232) +
-                 78.195268) -
-                0.0000089408 * (midMonth - J2000);
-  if (std::abs(midMonth - (base + days)) > 50) days += 365.2596;
-  return std::nearbyint((base + days) * 100) / 100;
+  double jd = solarLongitudeGuess(solLong * DegToRad, midMonth, year);
+  // Then closed in on from there: the Sun gains about a degree a day, so each step leaves a few hundredths of
+  // the one before.
+  constexpr double kdDaysPerDegree = 365.2422 / 360;
+  constexpr double kdCloseEnough = 1e-6;  // Degrees: a tenth of a second.
+  for (int step = 0; step < 20; ++step) {
+    const double behind = std::remainder(solLong - apparentSolarLongitude(jd), 360);
+    jd += behind * kdDaysPerDegree;
+    if (!(std::abs(behind) > kdCloseEnough)) break;
+  }
+  return std::nearbyint(jd * 100) / 100;
 }
 
 void JulianDate::SetFromDateTime(DateTime dateTime) {
@@ -116,16 +161,7 @@ double JulianDate::MeanSiderealTime(double lon) const {
 }
 
 double JulianDate::ApparentSiderealTime(double lon) const {
-  const double centuries = mdJD / kdDaysPerCentury;
-  // The Moon's ascending node, and twice the mean longitudes of the Sun and the Moon.
-  const double node = ToAngle(125.04452 - 1934.136261 * centuries) * DegToRad;
-  const double sun = 2 * ToAngle(280.4665 + 36000.7698 * centuries) * DegToRad;
-  const double moon = 2 * ToAngle(218.3165 + 481267.8813 * centuries) * DegToRad;
-  // The nutation, in arc seconds.
-  const double inLongitude =
-      -17.2 * std::sin(node) - 1.32 * std::sin(sun) - 0.23 * std::sin(moon) + 0.21 * std::sin(2 * node);
-  const double inObliquity =
-      9.2 * std::cos(node) + 0.57 * std::cos(sun) + 0.1 * std::cos(moon) - 0.09 * std::cos(2 * node);
+  const auto [inLongitude, inObliquity] = nutation(mdJD / kdDaysPerCentury);
   const double obliquity = ToAngle(23.439 - 0.0000004 * mdJD) + inObliquity / 3600;
   return ToAngle(siderealRotation(mdJD) + inLongitude * std::cos(obliquity * DegToRad) / 3600 + lon);
 }

@@ -47,7 +47,8 @@ class JulianDate {
     SetFromComponents(era, year, month, day, hour, minute, second, millisecond);
   }
   explicit JulianDate(const TimeComponents& components);
-  // When, near that month, the Sun reaches an ecliptic longitude in degrees; to a hundredth of a day.
+  // When, near that month, the Sun reaches an apparent ecliptic longitude in degrees, in Universal Time.
+  // Rounded to a hundredth of a day, and within two hundredths from 1900 to 2100.
   static JulianDate CreateFromSolarLongitude(double solLong, uint8_t month, int year);
 
   constexpr operator double() const { return mdJD; }

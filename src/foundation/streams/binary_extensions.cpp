@@ -108,6 +108,10 @@ void WriteNullTerminatedString(BinaryWriter& writer, std::string_view text) {
   if (std::ranges::any_of(characters, [](char32_t character) { return uint8_t(character) == 0; })) {
     throw ArgumentOutOfRangeError("the text has a character that would be read as its end");
   }
+  // Its low byte alone would read back as another character.
+  if (std::ranges::any_of(characters, [](char32_t character) { return character > UINT8_MAX; })) {
+    throw ArgumentOutOfRangeError("the text has a character that one byte cannot hold");
+  }
   writer.WriteBytes(characters);
   writer.Write(uint8_t{0});
 }

@@ -52,7 +52,7 @@ namespace BinaryWriterExtensions {
 
 // The first 255 characters.
 void WriteCString(BinaryWriter& writer, std::string_view text);
-// The low byte of each character: at most 255, and none of them 0.
+// One byte a character: at most 255 characters, each from U+0001 to U+00FF.
 void WriteNullTerminatedString(BinaryWriter& writer, std::string_view text);
 
 void WriteInt24(BinaryWriter& writer, int32_t value);

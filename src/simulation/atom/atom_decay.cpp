@@ -1,4 +1,6 @@
 // The atom's countdown and decay.
+#include <limits>
+
 #include "engine/core.h"
 #include "simulation/atom/atom.h"
 #include "simulation/game_flow.h"
@@ -11,7 +13,11 @@ namespace {
 
 constexpr std::array kaPeriodNames{"LessThanADay", "Days1_10", "Days10_100", "Days100_Years10"};
 
-void increment(Preferences::Names counter) { Preferences::SetInt(counter, Preferences::GetInt(counter) + 1); }
+// A count that has reached the largest value it can hold stays there, rather than turning negative.
+void increment(Preferences::Names counter) {
+  const int count = Preferences::GetInt(counter);
+  if (count < std::numeric_limits<int>::max()) Preferences::SetInt(counter, count + 1);
+}
 
 }  // namespace
 

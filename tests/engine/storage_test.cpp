@@ -94,6 +94,7 @@ TEST(Store, KilledAtAnyMomentHoldsWholeFramesUpToTheLastFinished) {
       for (int frame = Store::GetInt("first") + 1;; ++frame) {
         for (const char* key : {"first", "middle", "last"}) Store::SetInt(key, frame);
         game.runtime.RunFrame();
+        Store::WaitForWriter();
         if (write(finishedFrames[1], &frame, sizeof frame) < 0) return;
       }
     });
@@ -115,7 +116,10 @@ TEST(Store, KilledAtAnyMomentHoldsWholeFramesUpToTheLastFinished) {
 TEST(Store, SetsEveryDamagedFileAsideAndStartsFresh) {
   const TempFolder folder;
   const std::string file = folder.path() + "/touch.db";
-  Game{folder.path()};
+  {
+    const Game game(folder.path());
+    Store::SetInt("Hydrogen", 1);
+  }
   std::string scribbled = Contents(file);
   ASSERT_GT(scribbled.size(), 4200);
   scribbled.replace(4096, 100, 100, '\x7f');
@@ -180,6 +184,7 @@ TEST(Store, ChangesMadeWhileTheDiskWasFullAreSavedOnceThereIsRoom) {
               setrlimit(RLIMIT_FSIZE, &full);
               Store::SetInt("Helium", 1);
               game.runtime.RunFrame();
+              Store::WaitForWriter();
               setrlimit(RLIMIT_FSIZE, &roomy);
               EXPECT_EQ(log.Count("cannot be saved"), 1);
             })),

@@ -67,10 +67,7 @@ int sync(sqlite3_file* file, int flags) {
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
   return real(file)->pMethods->xFileSize(real(file), size);
 }
-int lock(sqlite3_file* file, int level) {
-  if (sbLocked && level > SQLITE_LOCK_SHARED) return SQLITE_BUSY;
-  return real(file)->pMethods->xLock(real(file), level);
-}
+int lock(sqlite3_file* file, int level) { return real(file)->pMethods->xLock(real(file), level); }
 int unlock(sqlite3_file* file, int level) { return real(file)->pMethods->xUnlock(real(file), level); }
 int checkReservedLock(sqlite3_file* file, int* out) {
   return real(file)->pMethods->xCheckReservedLock(real(file), out);
@@ -85,10 +82,7 @@ int deviceCharacteristics(sqlite3_file* file) {
 int shmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
   return real(file)->pMethods->xShmMap(real(file), page, size, extend, out);
 }
-// The log's write lock is the first of its locks.
 int shmLock(sqlite3_file* file, int offset, int n, int flags) {
-  const bool takesWriteLock = offset == 0 && (flags & SQLITE_SHM_LOCK) && (flags & SQLITE_SHM_EXCLUSIVE);
-  if (sbLocked && takesWriteLock) return SQLITE_BUSY;
   return real(file)->pMethods->xShmLock(real(file), offset, n, flags);
 }
 void shmBarrier(sqlite3_file* file) { real(file)->pMethods->xShmBarrier(real(file)); }

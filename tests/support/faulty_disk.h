@@ -13,8 +13,6 @@ void Install();
 inline std::atomic<int64_t> siRoom = INT64_MAX;
 // Files open for reading only, and no file can be made or removed, as on a read-only mount.
 inline std::atomic<bool> sbReadOnly = false;
-// Another program holds the write lock.
-inline std::atomic<bool> sbLocked = false;
 // Each sync takes this long.
 inline std::atomic<int> siSyncMs = 0;
 // Syncs so far.

@@ -264,8 +264,9 @@ void deliverNotices() {
 // Answers with the file, if it may be written.
 std::optional<StoreFile> read(StoreFile::Contents& contents) {
   bool hasRead = false;
+  std::optional<StoreFile> file;
   try {
-    std::optional<StoreFile> file = StoreFile::ForWriting(sState.path);
+    file = StoreFile::ForWriting(sState.path);
     contents = file->Read();
     hasRead = true;
     if (file->isReadOnly()) throw StoreError(Kind::ReadOnly, "the file is read-only");

@@ -300,7 +300,9 @@ int StoreFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
   const int extended = mDatabase ? sqlite3_extended_errcode(mDatabase.get()) : result;
   const int code = (extended & 0xff) == (result & 0xff) ? extended : result;
-  const Kind kind = kindOf(code, mDatabase ? sqlite3_system_errno(mDatabase.get()) : 0);
+  Kind kind = kindOf(code, mDatabase ? sqlite3_system_errno(mDatabase.get()) : 0);
+  // A file that could only be opened for reading fails at whatever it would have to write beside itself.
+  if (kind == Kind::Unavailable && mDatabase && isReadOnly()) kind = Kind::ReadOnly;
   // Closing would otherwise fold the log into the damaged file and delete it.
   if (kind == Kind::Damaged) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   const char* message = mDatabase ? sqlite3_errmsg(mDatabase.get()) : sqlite3_errstr(result);

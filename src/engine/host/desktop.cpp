@@ -46,7 +46,8 @@ DataFolder DefaultDataFolder() {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error)
-    return {"", fmt::format("the data folder {} cannot be made ({})", folder.string(), error.message())};
+    return {"",
+            fmt::format("there is no data folder ({} cannot be made: {})", folder.string(), error.message())};
   return {folder.string(), ""};
 }
 

@@ -122,6 +122,12 @@ class Writer : public std::enable_shared_from_this<Writer> {
                         [&] { return mbHasFinished; });
     }
     const bool hasFinished = mbHasFinished;
+    if (!mPending.empty()) {
+      mMailbox->Post(
+          Notice::Kind::Unavailable,
+          fmt::format("progress cannot be saved in {}: {} changes were still waiting when the game ended",
+                      mPath, mPending.size()));
+    }
     lock.unlock();
     if (hasFinished) {
       mThread.join();

@@ -350,7 +350,7 @@ TEST(Store, AReadOnlyFolderAfterACrashShowsWhatTheLastRunCommitted) {
     game.runtime.RunFrame();
     Store::WaitForWriter();
   }
-  EXPECT_EQ(log.Count("cannot be saved"), 1);
+  EXPECT_EQ(log.Count("cannot be saved"), 1) << testing::PrintToString(log.lines);
   FaultyDisk::sbReadOnly = false;
   const Game game(folder.path());
   EXPECT_EQ(Store::GetInt("Lithium"), 1);

@@ -122,7 +122,8 @@ class Writer : public std::enable_shared_from_this<Writer> {
                         [&] { return mbHasFinished; });
     }
     const bool hasFinished = mbHasFinished;
-    if (!mPending.empty()) {
+    // A refusal has been reported already; a lock that outlasted the game has not.
+    if (!mPending.empty() && mbIsBusy) {
       mMailbox->Post(
           Notice::Kind::Unavailable,
           fmt::format("progress cannot be saved in {}: {} changes were still waiting when the game ended",
@@ -153,6 +154,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
       lock.unlock();
       const Outcome outcome = attempt(batch);
       lock.lock();
+      mbIsBusy = outcome == Outcome::Busy;
       if (outcome == Outcome::Written) {
         for (const auto& [key, value] : batch) {
           if (const auto entry = mPending.find(key); entry != mPending.end() && entry->second == value) {
@@ -230,7 +232,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   std::mutex mMutex;
   std::condition_variable mWake, mSettled;
   Values mPending;
-  bool mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true, mbHasFinished = false;
+  bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true, mbHasFinished = false;
   std::thread mThread;
 };
 

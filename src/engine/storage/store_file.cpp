@@ -193,18 +193,14 @@ StoreFile::Contents StoreFile::Read() {
     contents.isDamaged = !hasOwnTable();
     std::vector<StoredRow> rows;
     // Where keys repeat, as they can in a table that is not our own, the last written is the newest.
+    // A table of the store's own has no row numbers; another's may, and may repeat keys.
+    const char* const select = hasRowNumbers() ? "SELECT key, value FROM entries ORDER BY rowid"
+                                               : "SELECT key, value FROM entries";
     try {
-      readRows("SELECT key, value FROM entries ORDER BY rowid", rows);
+      readRows(select, rows);
     } catch (const StoreError& error) {
       if (error.kind != Kind::Damaged) throw;
       contents.isDamaged = true;
-      if (rows.empty()) {
-        try {
-          readRows("SELECT key, value FROM entries", rows);
-        } catch (const StoreError& again) {
-          if (again.kind != Kind::Damaged) throw;
-        }
-      }
       // What lies beyond the damage may still be reached from the other end.
       std::vector<StoredRow> fromTheEnd;
       try {
@@ -246,21 +242,18 @@ bool StoreFile::hasOwnTable() {
   return isOwn && objects <= 1;
 }
 
+// Asked without raising an error, which would mark the file as damaged.
+bool StoreFile::hasRowNumbers() {
+  sqlite3_stmt* probe = nullptr;
+  const int result = sqlite3_prepare_v2(mDatabase.get(), "SELECT rowid FROM entries", -1, &probe, nullptr);
+  sqlite3_finalize(probe);
+  return result == SQLITE_OK;
+}
+
 // Rows up to the first that cannot be read, and the values the store can hold.
 void StoreFile::readRows(const char* sql, std::vector<StoredRow>& rows) {
-  std::optional<Statement> select;
-  try {
-    select.emplace(*this, sql);
-  } catch (const StoreError& error) {
-    // A table without row numbers is read in its own order; a table missing its columns has nothing to give.
-    if (error.kind == Kind::Damaged && std::string_view(sql).ends_with("rowid")) {
-      select.emplace(*this, "SELECT key, value FROM entries");
-    } else {
-      throw;
-    }
-  }
-  while (select->Step()) {
-    if (auto value = select->Value(1)) rows.emplace_back(select->Text(0), std::move(*value));
+  for (Statement select(*this, sql); select.Step();) {
+    if (auto value = select.Value(1)) rows.emplace_back(select.Text(0), std::move(*value));
   }
 }
 

@@ -63,6 +63,7 @@ class StoreFile {
   void run(const char* sql);
   bool isEmpty();
   bool hasOwnTable();
+  bool hasRowNumbers();
   void readRows(const char* sql, std::vector<StoredRow>& rows);
   void prepareForWriting(int patienceMs);
 

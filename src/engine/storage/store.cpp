@@ -232,7 +232,8 @@ class Writer : public std::enable_shared_from_this<Writer> {
   std::mutex mMutex;
   std::condition_variable mWake, mSettled;
   Values mPending;
-  bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true, mbHasFinished = false;
+  bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true,
+       mbHasFinished = false;
   std::thread mThread;
 };
 

@@ -124,6 +124,7 @@ StoreFile::StoreFile(const std::string& path, int flags, const char* query)
   const int result = sqlite3_open_v2(uriOf(path, query).c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
   mDatabase.reset(database);
   check(result);
+  sqlite3_extended_result_codes(database, 1);
   sqlite3_busy_timeout(database, kiReadingPatienceMs);
 }
 
@@ -194,8 +195,8 @@ StoreFile::Contents StoreFile::Read() {
     std::vector<StoredRow> rows;
     // Where keys repeat, as they can in a table that is not our own, the last written is the newest.
     // A table of the store's own has no row numbers; another's may, and may repeat keys.
-    const char* const select = hasRowNumbers() ? "SELECT key, value FROM entries ORDER BY rowid"
-                                               : "SELECT key, value FROM entries";
+    const char* const select =
+        hasRowNumbers() ? "SELECT key, value FROM entries ORDER BY rowid" : "SELECT key, value FROM entries";
     try {
       readRows(select, rows);
     } catch (const StoreError& error) {
@@ -291,9 +292,7 @@ std::string StoreFile::SetAside(const std::string& path) {
 
 int StoreFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  const int extended = mDatabase ? sqlite3_extended_errcode(mDatabase.get()) : result;
-  const int code = (extended & 0xff) == (result & 0xff) ? extended : result;
-  Kind kind = kindOf(code, mDatabase ? sqlite3_system_errno(mDatabase.get()) : 0);
+  Kind kind = kindOf(result, mDatabase ? sqlite3_system_errno(mDatabase.get()) : 0);
   // A file that could only be opened for reading fails at whatever it would have to write beside itself.
   if (kind == Kind::Unavailable && mDatabase && isReadOnly()) kind = Kind::ReadOnly;
   // Closing would otherwise fold the log into the damaged file and delete it.

@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/scenes.h"
 #include "game/headset/headset_scenes.h"
@@ -136,17 +139,22 @@ void decodeElectronLoops(Player& player) {
 }
 
 // The worst frame, from the request until the next screen has settled, in a fresh game each time.
-// The sound is decoded and mixed too.
+// The sound is decoded and mixed too, and the progress is kept in a real store.
 void worstFrame(benchmark::State& state, const Action& request) {
   for ([[maybe_unused]] auto round : state) {
-    Player player(SimulatedHardware{HardwareKind::Tablet},
-                  {.dataFolder = {}, .sound = RunOptions::Sound::Loopback});
-    player.Step(2 * kiSecond);
-    decodeElectronLoops(player);
-    request();
+    std::string folder = (std::filesystem::temp_directory_path() / "zorvane-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return state.SkipWithError("no folder for the store");
     double worst = 0;
-    for (int i = 0; i < 3 * kiSecond; ++i) worst = std::max(worst, millisecondsFor([&] { player.Step(); }));
-    if (player.status().state == StateTypes::Build) state.SkipWithError("the screen did not change");
+    {
+      Player player(SimulatedHardware{HardwareKind::Tablet},
+                    {.dataFolder = folder, .sound = RunOptions::Sound::Loopback});
+      player.Step(2 * kiSecond);
+      decodeElectronLoops(player);
+      request();
+      for (int i = 0; i < 3 * kiSecond; ++i) worst = std::max(worst, millisecondsFor([&] { player.Step(); }));
+      if (player.status().state == StateTypes::Build) state.SkipWithError("the screen did not change");
+    }
+    std::filesystem::remove_all(folder);
     state.SetIterationTime(worst / 1000);
   }
 }

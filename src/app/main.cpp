@@ -47,10 +47,11 @@ void play(const std::string& deviceName, const std::string& dataFolder) {
   // Better to hear that the assets are missing before a window has opened.
   AssetFolder::path();
   const std::unique_ptr<Device> device = openDevice(deviceName);
-  const std::string folder = dataFolder.empty() ? Desktop::DefaultDataFolder() : dataFolder;
-  // Without a folder the store keeps everything in memory, and the player must hear why.
-  if (folder.empty()) Log::Notice("progress cannot be saved: there is no data folder (HOME is not set)");
-  Runtime runtime(*device, {folder, std::random_device{}(), RunOptions::Sound::Speakers});
+  // Without a folder the store keeps everything in memory, and says why.
+  const Desktop::DataFolder folder =
+      dataFolder.empty() ? Desktop::DefaultDataFolder() : Desktop::DataFolder{dataFolder, ""};
+  Runtime runtime(*device,
+                  {folder.path, std::random_device{}(), RunOptions::Sound::Speakers, folder.problem});
   Zorvane::Content::StartGame();
   while (runtime.RunFrame()) {
   }

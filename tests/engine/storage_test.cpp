@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,11 +7,13 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/resources/text_resources.h"
 #include "engine/storage/achievements.h"
 #include "engine/storage/store.h"
 #include "support/allocations.h"
+#include "support/faulty_disk.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -94,6 +97,7 @@ TEST(Store, KilledAtAnyMomentHoldsWholeFramesUpToTheLastFinished) {
       for (int frame = Store::GetInt("first") + 1;; ++frame) {
         for (const char* key : {"first", "middle", "last"}) Store::SetInt(key, frame);
         game.runtime.RunFrame();
+        Store::WaitForWriter();
         if (write(finishedFrames[1], &frame, sizeof frame) < 0) return;
       }
     });
@@ -115,7 +119,10 @@ TEST(Store, KilledAtAnyMomentHoldsWholeFramesUpToTheLastFinished) {
 TEST(Store, SetsEveryDamagedFileAsideAndStartsFresh) {
   const TempFolder folder;
   const std::string file = folder.path() + "/touch.db";
-  Game{folder.path()};
+  {
+    const Game game(folder.path());
+    Store::SetInt("Hydrogen", 1);
+  }
   std::string scribbled = Contents(file);
   ASSERT_GT(scribbled.size(), 4200);
   scribbled.replace(4096, 100, 100, '\x7f');
@@ -180,12 +187,221 @@ TEST(Store, ChangesMadeWhileTheDiskWasFullAreSavedOnceThereIsRoom) {
               setrlimit(RLIMIT_FSIZE, &full);
               Store::SetInt("Helium", 1);
               game.runtime.RunFrame();
+              Store::WaitForWriter();
               setrlimit(RLIMIT_FSIZE, &roomy);
               EXPECT_EQ(log.Count("cannot be saved"), 1);
             })),
             0);
   const Game game(folder.path());
   EXPECT_EQ(Store::GetInt("Helium"), 1);
+}
+
+std::vector<Store::Notice::Kind> NoticesTaken() {
+  std::vector<Store::Notice::Kind> kinds;
+  while (const auto notice = Store::TakeNotice()) kinds.push_back(notice->kind);
+  return kinds;
+}
+
+// Runs SQL on a file as another program would.
+void RunSql(const std::string& path, const std::string& sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+TEST(Store, ANearlyFullDiskKeepsEveryFindAndTakesTheRestWhenThereIsRoom) {
+  const TempFolder folder;
+  FaultyDisk::Install();
+  FaultyDisk::siRoom = 64 * 1024;
+  const LogCapture log;
+  {
+    Game game(folder.path());
+    for (int find = 1; find <= 16; ++find) {
+      for (const char* key : {"Element", "Seen", "Last"}) Store::SetInt(fmt::format("{}{}", key, find), find);
+      game.runtime.RunFrame();
+      Store::WaitForWriter();
+    }
+    EXPECT_THAT(NoticesTaken(), testing::IsEmpty());
+  }
+  {
+    // No room at all: what is there is still read, and a refused change is kept for later.
+    FaultyDisk::siRoom = 0;
+    Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Element16"), 16);
+    Store::SetInt("Element17", 17);
+    game.runtime.RunFrame();
+    Store::WaitForWriter();
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::DiskFull));
+    FaultyDisk::siRoom = 64 * 1024;
+    Store::SetInt("Element18", 18);
+    game.runtime.RunFrame();
+  }
+  const Game game(folder.path());
+  for (int find = 1; find <= 18; ++find) EXPECT_EQ(Store::GetInt(fmt::format("Element{}", find)), find);
+  EXPECT_EQ(log.Count("cannot be saved"), 1);
+}
+
+TEST(Store, AStoreThatFailsItsCheckGivesUpEveryRowItCanRead) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  {
+    const Game game(folder.path());
+    for (int find = 1; find <= 34; ++find) Store::SetInt(fmt::format("Element{}", find), 1);
+  }
+  // A crash leaves the log beside the file; the free-list pointer then points nowhere.
+  EXPECT_EQ(Join(Spawn([&] {
+              Game game(folder.path());
+              Store::SetInt("Element35", 1);
+              game.runtime.RunFrame();
+              Store::WaitForWriter();
+              RunSql(file, "PRAGMA wal_checkpoint(TRUNCATE)");
+              std::string damaged = Contents(file);
+              damaged[33] = char(damaged[33] ^ 0x10);
+              std::ofstream(file, std::ios::binary) << damaged;
+              _exit(0);
+            })),
+            0);
+  ASSERT_TRUE(fs::exists(file + "-wal"));
+  const LogCapture log;
+  {
+    const Game game(folder.path());
+    EXPECT_EQ(Store::KeysStartingWith("Element").size(), 35);
+    const std::optional<Store::Notice> notice = Store::TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->kind, Store::Notice::Kind::SetAside);
+    EXPECT_EQ(std::ranges::count(notice->kept, true, &std::pair<std::string, bool>::second), 35);
+  }
+  EXPECT_EQ(log.Count("set aside"), 1);
+  EXPECT_TRUE(fs::exists(file + ".damaged") && fs::exists(file + ".damaged-wal") &&
+              fs::exists(file + ".damaged-shm"));
+  const Game game(folder.path());
+  EXPECT_EQ(Store::KeysStartingWith("Element").size(), 35);
+  EXPECT_THAT(NoticesTaken(), testing::IsEmpty());
+}
+
+TEST(Store, ATableThatIsNotTheStoresOwnIsSetAsideWithItsRows) {
+  const char* const cases[] = {
+      "CREATE TABLE entries (key TEXT PRIMARY KEY, value CHECK (value < 1)); INSERT INTO entries VALUES "
+      "('Boron', 0)",
+      "CREATE TABLE entries (key TEXT PRIMARY KEY, value, note NOT NULL); INSERT INTO entries VALUES "
+      "('Boron', 0, 1)",
+      "CREATE TABLE entries (key INTEGER PRIMARY KEY, value); INSERT INTO entries VALUES (5, 0)",
+      "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO entries VALUES "
+      "('Boron', 0); "
+      "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END",
+      "CREATE TABLE entries (key TEXT, value); INSERT INTO entries VALUES ('Boron', 2), ('Boron', 0)",
+      "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE INDEX byValue ON entries "
+      "(value);"
+      "INSERT INTO entries VALUES ('Boron', 0)",
+  };
+  for (const char* schema : cases) {
+    const TempFolder folder;
+    RunSql(folder.path() + "/touch.db", schema);
+    const LogCapture log;
+    {
+      Game game(folder.path());
+      EXPECT_EQ(Store::GetInt("Boron", 9),
+                std::string_view(schema).find("INTEGER") != std::string_view::npos ? 9 : 0)
+          << schema;
+      Store::SetInt("Carbon", 3);
+      game.runtime.RunFrame();
+    }
+    EXPECT_EQ(log.Count("set aside"), 1) << schema;
+    EXPECT_EQ(log.Count("cannot be saved"), 0) << schema;
+    const Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Carbon"), 3) << schema;
+  }
+}
+
+TEST(Store, AReadOnlyFolderAfterACrashShowsWhatTheLastRunCommitted) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  {
+    const Game game(folder.path());
+    Store::SetInt("Hydrogen", 1);
+  }
+  // A reader in the way keeps the log from being folded in, so the finds are in the log alone.
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+  sqlite3_db_config(reader, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM entries", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(Join(Spawn([&] {
+              Game game(folder.path());
+              for (const char* element : {"Helium", "Lithium"}) {
+                Store::SetInt(element, 1);
+                game.runtime.RunFrame();
+                Store::WaitForWriter();
+              }
+              _exit(0);
+            })),
+            0);
+  sqlite3_close(reader);
+  FaultyDisk::Install();
+  FaultyDisk::sbReadOnly = true;
+  const LogCapture log;
+  {
+    Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Helium") + Store::GetInt("Lithium"), 2);
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::ReadOnly));
+    Store::SetInt("Beryllium", 1);
+    game.runtime.RunFrame();
+    Store::WaitForWriter();
+  }
+  EXPECT_EQ(log.Count("cannot be saved"), 1) << testing::PrintToString(log.lines);
+  FaultyDisk::sbReadOnly = false;
+  const Game game(folder.path());
+  EXPECT_EQ(Store::GetInt("Lithium"), 1);
+}
+
+// Whatever holds up the disk, the frames go on at their pace and the changes get there afterwards.
+TEST(Store, NoFrameWaitsForALockOrTheDisk) {
+  using namespace std::chrono;
+  const auto longestFrame = [](Game& game, int first, int last) {
+    auto longest = 0ms;
+    for (int frame = first; frame <= last; ++frame) {
+      const auto start = steady_clock::now();
+      Store::SetInt(fmt::format("frame{}", frame), frame);
+      game.runtime.RunFrame();
+      longest = std::max(longest, duration_cast<milliseconds>(steady_clock::now() - start));
+    }
+    return longest;
+  };
+  const TempFolder folder;
+  FaultyDisk::Install();
+  {
+    Game game(folder.path());
+    FaultyDisk::siSyncs = 0;
+    Store::SetInt("Helium", 1);
+    game.runtime.RunFrame();
+    Store::WaitForWriter();
+    EXPECT_GT(FaultyDisk::siSyncs, 0) << "a commit reaches the disk before it counts";
+
+    FaultyDisk::siSyncMs = 300;
+    EXPECT_LT(longestFrame(game, 1, 10), 40ms);
+    FaultyDisk::siSyncMs = 0;
+  }
+  // As another program's BEGIN EXCLUSIVE would.
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path() + "/touch.db").c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto opening = steady_clock::now();
+  {
+    Game game(folder.path());
+    EXPECT_LT(steady_clock::now() - opening, 500ms);
+    EXPECT_EQ(Store::GetInt("frame10"), 10);
+    EXPECT_LT(longestFrame(game, 11, 20), 40ms);
+    std::this_thread::sleep_for(3500ms);
+    game.runtime.RunFrame();
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::Locked));
+    sqlite3_close(locker);
+    Store::WaitForWriter();
+    EXPECT_LT(longestFrame(game, 21, 22), 40ms);
+  }
+  const Game game(folder.path());
+  for (int frame = 1; frame <= 22; ++frame) EXPECT_EQ(Store::GetInt(fmt::format("frame{}", frame)), frame);
 }
 
 TEST(Store, TwoRunningCopiesKeepEachOthersProgress) {

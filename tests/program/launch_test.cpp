@@ -186,15 +186,39 @@ TEST(Window, EndsCleanlyOnASignal) {
   }
 }
 
-TEST(Window, SaysWhenThereIsNowhereToKeepTheProgress) {
+// By the XDG rule, and never relative to wherever the game was started from.
+TEST(Window, KeepsTheProgressInTheUsersDataFolderOrSaysWhyItCannot) {
   const XServer server;
-  Environment homeless = server.environment();
-  homeless.merge(Environment{{"HOME", ""}, {"XDG_DATA_HOME", ""}});
-  Process game({ZORVANE_PROGRAM}, homeless);
-  server.GameWindow();
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
-  EXPECT_THAT(game.errors(), HasSubstr("progress cannot be saved"));
+  const TempFolder home;
+  // An empty value here unsets the variable; `env` sets it empty.
+  const std::pair<Environment, const char*> cases[]{
+      {{{"XDG_DATA_HOME", ""}}, "HOME is not set"},
+      {{{"XDG_DATA_HOME", ""}, {"EMPTY_HOME", "1"}}, "HOME is empty"},
+      {{{"HOME", "somewhere"}, {"XDG_DATA_HOME", ""}}, "HOME, \"somewhere\", is not an absolute path"},
+      {{{"HOME", "/proc"}, {"XDG_DATA_HOME", ""}}, "/proc/.local/share/zorvane cannot be made"},
+      {{{"HOME", home.path()}, {"XDG_DATA_HOME", "data"}}, nullptr},
+  };
+  for (const auto& [changes, reason] : cases) {
+    Environment environment = server.environment();
+    for (const auto& [name, value] : changes) environment[name] = value;
+    environment["HOME"] = "";
+    environment.erase("EMPTY_HOME");
+    std::vector<std::string> command{ZORVANE_PROGRAM};
+    if (changes.contains("EMPTY_HOME")) command.insert(command.begin(), {"env", "HOME="});
+    if (changes.contains("HOME")) command.insert(command.begin(), {"env", "HOME=" + changes.at("HOME")});
+    Process game(command, environment);
+    server.GameWindow();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    if (reason) {
+      EXPECT_THAT(game.errors(),
+                  HasSubstr(fmt::format("progress cannot be saved: there is no data folder ({}", reason)))
+          << game.errors();
+    } else {
+      EXPECT_THAT(game.errors(), testing::Not(HasSubstr("cannot be saved")));
+      EXPECT_TRUE(fs::is_directory(home.path() + "/.local/share/zorvane"));
+    }
+  }
 }
 
 TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {

@@ -100,7 +100,7 @@ class OpenXr : public testing::Test {
 
   // Only the tasks menu stores this.
   bool aTaskWasChosen() const try {
-    const auto rows = StoreFile(file("headset.db"), StoreFile::Access::ReadWrite).ReadAll();
+    const auto rows = StoreFile::ForReading(file("headset.db")).Read().rows;
     return std::ranges::count(rows, "challenge_element_starting_element", &StoredRow::first) == 1;
   } catch (const StoreError&) {
     return false;  // The game is busy with the file.

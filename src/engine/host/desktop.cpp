@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -24,9 +26,29 @@ void CatchEndSignals() {
 
 bool endWasSignalled() { return sbSignalled != 0; }
 
-std::string DefaultDataFolder() {
-  const SdlOwned<char> path{SDL_GetPrefPath("", "zorvane"), &SDL_free};
-  return path ? path.get() : "";
+// By the XDG rule: $XDG_DATA_HOME if it is an absolute path, otherwise $HOME/.local/share. A relative
+// path would follow whatever folder the game was started from.
+DataFolder DefaultDataFolder() {
+  namespace fs = std::filesystem;
+  fs::path base;
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+    base = data;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (!home) return {"", "there is no data folder (HOME is not set)"};
+    if (!*home) return {"", "there is no data folder (HOME is empty)"};
+    if (!fs::path(home).is_absolute()) {
+      return {"", fmt::format("there is no data folder (HOME, \"{}\", is not an absolute path)", home)};
+    }
+    base = fs::path(home) / ".local/share";
+  }
+  const fs::path folder = base / "zorvane";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error)
+    return {"",
+            fmt::format("there is no data folder ({} cannot be made: {})", folder.string(), error.message())};
+  return {folder.string(), ""};
 }
 
 DeviceLanguage Language() {

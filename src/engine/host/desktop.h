@@ -12,8 +12,12 @@ namespace Engine::Desktop {
 void CatchEndSignals();
 bool endWasSignalled();
 
-// The user's folder for the game's progress; empty if there is no home to put it in.
-std::string DefaultDataFolder();
+// The user's folder for the game's progress, made if it is missing. Without one, `problem` says why.
+struct DataFolder {
+  std::string path;
+  std::string problem;
+};
+DataFolder DefaultDataFolder();
 DeviceLanguage Language();
 void OpenUrl(std::string_view url);
 

@@ -26,7 +26,8 @@ Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
   DeviceState::sCurrent = {};
   mDevice.Describe(DeviceState::sCurrent);
   Store::Open(options.dataFolder,
-              DeviceState::sCurrent.headset.present ? Store::Edition::Headset : Store::Edition::Touch);
+              DeviceState::sCurrent.headset.present ? Store::Edition::Headset : Store::Edition::Touch,
+              options.whyNoDataFolder);
   Random::Seed(options.seed);
   Time::BeginScene();
   Audio::Open(options.sound);

@@ -17,6 +17,7 @@ struct RunOptions {
   std::string dataFolder;  // Where progress is kept.
   uint64_t seed = 0;
   Sound sound = Sound::None;
+  std::string whyNoDataFolder = {};  // Without a folder, what the player is told.
 };
 
 class Runtime {

@@ -1,9 +1,13 @@
 #include "engine/storage/store.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
-#include <optional>
+#include <memory>
+#include <mutex>
 #include <set>
-#include <utility>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/storage/store_file.h"
@@ -13,20 +17,235 @@ namespace {
 
 using namespace std::chrono_literals;
 using Kind = StoreError::Kind;
+using Values = std::map<std::string, StoredValue, std::less<>>;
+using Clock = std::chrono::steady_clock;
 
-// How long to wait for another running copy of the game. Its own writes take well under a millisecond.
-constexpr auto kFramePatience = 50ms;
+// How long one try waits for another program. Another copy of the game writes in well under this.
+constexpr int kiTryPatienceMs = 100;
+constexpr auto kRetryPause = 50ms;
+// A lock held longer than this is worth telling the player of.
+constexpr auto kLockedTooLong = 3s;
 constexpr auto kClosingPatience = 3000ms;
+
+// Trouble met on either thread, waiting for the main thread to log it and keep it for the player.
+class Mailbox {
+ public:
+  void Post(Notice::Kind kind, std::string detail, std::vector<std::pair<std::string, bool>> kept = {}) {
+    const std::scoped_lock lock(mMutex);
+    if (!mTold.insert(kind).second) return;
+    mLetters.push_back({{kind, std::move(kept)}, std::move(detail)});
+    mbHasNews = true;
+  }
+
+  // Without allocating when there is nothing new.
+  template <class Receive>
+  void Deliver(Receive receive) {
+    if (!mbHasNews.exchange(false)) return;
+    std::deque<Letter> letters;
+    {
+      const std::scoped_lock lock(mMutex);
+      letters.swap(mLetters);
+    }
+    for (Letter& letter : letters) receive(std::move(letter.notice), letter.detail);
+  }
+
+ private:
+  struct Letter {
+    Notice notice;
+    std::string detail;
+  };
+  std::mutex mMutex;
+  std::set<Notice::Kind> mTold;
+  std::deque<Letter> mLetters;
+  std::atomic<bool> mbHasNews = false;
+};
+
+Notice::Kind noticeOf(Kind kind) {
+  switch (kind) {
+    case Kind::Busy:
+      return Notice::Kind::Locked;
+    case Kind::Full:
+      return Notice::Kind::DiskFull;
+    case Kind::ReadOnly:
+      return Notice::Kind::ReadOnly;
+    default:
+      return Notice::Kind::Unavailable;
+  }
+}
+
+std::vector<std::pair<std::string, bool>> keysOf(const std::vector<StoredRow>& rows) {
+  std::vector<std::pair<std::string, bool>> keys;
+  for (const auto& [key, value] : rows) {
+    const int* flag = std::get_if<int>(&value);
+    keys.emplace_back(key, flag && *flag != 0);
+  }
+  return keys;
+}
+
+// Owns the file once it has been read, and writes what the frames hand it, one transaction at a time. A
+// locked file is tried again until the lock goes; after any other refusal, with the next change and once more
+// on closing. What it has been handed stays in memory until it is written.
+class Writer : public std::enable_shared_from_this<Writer> {
+ public:
+  Writer(std::string path, std::optional<StoreFile> file, Values known, std::shared_ptr<Mailbox> mailbox)
+      : mPath(std::move(path)),
+        mFile(std::move(file)),
+        mKnown(std::move(known)),
+        mMailbox(std::move(mailbox)) {}
+
+  void Start() {
+    mThread = std::thread([self = shared_from_this()] { self->run(); });
+  }
+
+  void Hand(Values changes) {
+    const std::scoped_lock lock(mMutex);
+    for (auto& [key, value] : changes) mPending.insert_or_assign(key, std::move(value));
+    mbMayTry = true;
+    mbIsSettled = false;
+    mWake.notify_one();
+  }
+
+  void WaitUntilSettled() {
+    std::unique_lock lock(mMutex);
+    mSettled.wait(lock, [&] { return mbIsSettled; });
+  }
+
+  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all.
+  void Finish(std::chrono::milliseconds patience) {
+    std::unique_lock lock(mMutex);
+    mbStopping = mbMayTry = true;
+    mWake.notify_one();
+    if (!mSettled.wait_for(lock, patience, [&] { return mbHasFinished; })) {
+      mbAbandoned = true;
+      mWake.notify_one();
+      mSettled.wait_for(lock, 2 * kRetryPause + std::chrono::milliseconds{kiTryPatienceMs},
+                        [&] { return mbHasFinished; });
+    }
+    const bool hasFinished = mbHasFinished;
+    // A refusal has been reported already; a lock that outlasted the game has not.
+    if (!mPending.empty() && mbIsBusy) {
+      mMailbox->Post(
+          Notice::Kind::Unavailable,
+          fmt::format("progress cannot be saved in {}: {} changes were still waiting when the game ended",
+                      mPath, mPending.size()));
+    }
+    lock.unlock();
+    if (hasFinished) {
+      mThread.join();
+    } else {
+      mThread.detach();
+    }
+  }
+
+ private:
+  enum class Outcome { Written, Busy, Refused };
+
+  void run() {
+    std::unique_lock lock(mMutex);
+    while (!mbAbandoned) {
+      if (mPending.empty() || !mbMayTry) {
+        if (mbStopping) break;
+        mbIsSettled = true;
+        mSettled.notify_all();
+        mWake.wait(lock);
+        continue;
+      }
+      const Values batch = mPending;
+      lock.unlock();
+      const Outcome outcome = attempt(batch);
+      lock.lock();
+      mbIsBusy = outcome == Outcome::Busy;
+      if (outcome == Outcome::Written) {
+        for (const auto& [key, value] : batch) {
+          if (const auto entry = mPending.find(key); entry != mPending.end() && entry->second == value) {
+            mPending.erase(entry);
+          }
+        }
+      } else if (outcome == Outcome::Busy) {
+        mWake.wait_for(lock, kRetryPause, [&] { return mbAbandoned; });
+      } else {
+        mbMayTry = false;
+      }
+    }
+    mbHasFinished = mbIsSettled = true;
+    mSettled.notify_all();
+  }
+
+  Outcome attempt(const Values& batch) {
+    try {
+      try {
+        if (!mFile) mFile = StoreFile::ForWriting(mPath);
+        const std::vector<StoredRow> rows(batch.begin(), batch.end());
+        mFile->Write(rows, kiTryPatienceMs);
+      } catch (const StoreError& error) {
+        if (error.kind != Kind::Damaged) throw;
+        replaceDamagedFile(batch);
+      }
+      for (const auto& [key, value] : batch) mKnown.insert_or_assign(key, value);
+      mBusySince.reset();
+      return Outcome::Written;
+    } catch (const StoreError& error) {
+      if (error.kind == Kind::Busy) {
+        if (!mBusySince) mBusySince = Clock::now();
+        if (Clock::now() - *mBusySince < kLockedTooLong) return Outcome::Busy;
+        mMailbox->Post(Notice::Kind::Locked, fmt::format("progress cannot be saved in {} for now: {}; "
+                                                         "it waits for another program to let go of the file",
+                                                         mPath, error.what()));
+        return Outcome::Busy;
+      }
+      mFile.reset();
+      mMailbox->Post(noticeOf(error.kind),
+                     fmt::format("progress cannot be saved in {}: {}", mPath, error.what()));
+      return Outcome::Refused;
+    }
+  }
+
+  // A file found damaged only now gives what can still be read, and everything known goes to a new one.
+  void replaceDamagedFile(const Values& batch) {
+    StoreFile::Contents contents;
+    try {
+      contents = mFile->Read();
+    } catch (const StoreError&) {
+      // Nothing can be read; what the game knows is all there is.
+    }
+    mFile.reset();
+    const std::string aside = StoreFile::SetAside(mPath);
+    Values all(contents.rows.begin(), contents.rows.end());
+    for (const Values* newer : {const_cast<const Values*>(&mKnown), &batch}) {
+      for (const auto& [key, value] : *newer) all.insert_or_assign(key, value);
+    }
+    mFile = StoreFile::ForWriting(mPath);
+    mFile->Write(std::vector<StoredRow>(all.begin(), all.end()), kiTryPatienceMs);
+    mMailbox->Post(Notice::Kind::SetAside,
+                   fmt::format("{} was damaged and has been set aside as {}; {} entries were kept from it",
+                               mPath, aside, contents.rows.size()),
+                   keysOf(contents.rows));
+  }
+
+  const std::string mPath;
+  // Only the writer's own thread touches these.
+  std::optional<StoreFile> mFile;
+  Values mKnown;  // Everything the file holds, for a file that must be made again.
+  std::optional<Clock::time_point> mBusySince;
+  const std::shared_ptr<Mailbox> mMailbox;
+
+  std::mutex mMutex;
+  std::condition_variable mWake, mSettled;
+  Values mPending;
+  bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true,
+       mbHasFinished = false;
+  std::thread mThread;
+};
 
 struct State {
   std::string path;
-  std::optional<StoreFile> file;
   std::map<std::string, StoredValue, std::less<>> values;
   // Only these are written, so that another copy's progress is left alone.
   std::set<std::string, std::less<>> unsaved;
   bool commitIsDue = false;
-  bool wasBusy = false;
-  bool hasComplained = false;
+  std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
+  std::shared_ptr<Writer> writer;
+  std::deque<Notice> notices;
 } sState;
 
 template <class T>
@@ -43,59 +262,51 @@ void set(std::string_view key, Value value) {
   sState.commitIsDue = true;
 }
 
-void complainOnce(const StoreError& error) {
-  if (std::exchange(sState.hasComplained, true)) return;
-  Log::Notice("progress cannot be saved in {}: {}", sState.path, error.what());
+void deliverNotices() {
+  sState.mailbox->Deliver([](Notice notice, const std::string& detail) {
+    Log::Notice("{}", detail);
+    sState.notices.push_back(std::move(notice));
+  });
 }
 
-// What this run has set already is newer than the file.
-void load(StoreFile file) {
-  for (StoredRow& row : file.ReadAll()) sState.values.insert(std::move(row));
-  sState.file = std::move(file);
-}
-
-void openFile() { load({sState.path, StoreFile::Access::ReadWrite}); }
-
-// Runs `use`. If it finds the file damaged, runs it again with a new one, which gets all that is in memory.
-template <class Use>
-void replacingDamagedFile(Use use) {
+// What the last run committed, even where nothing can be written; what this run has set already is newer.
+// Answers with the file, if it may be written.
+std::optional<StoreFile> read(StoreFile::Contents& contents) {
+  bool hasRead = false;
+  std::optional<StoreFile> file;
   try {
-    use();
+    file = StoreFile::ForWriting(sState.path);
+    contents = file->Read();
+    hasRead = true;
+    if (file->isReadOnly()) throw StoreError(Kind::ReadOnly, "the file is read-only");
+    return file;
   } catch (const StoreError& error) {
-    if (error.kind != Kind::Damaged) throw;
-    sState.file.reset();
-    Log::Notice("{} was damaged and has been set aside as {}", sState.path, StoreFile::SetAside(sState.path));
+    sState.mailbox->Post(noticeOf(error.kind),
+                         fmt::format("progress cannot be saved in {}: {}", sState.path, error.what()));
+  }
+  if (!hasRead) {
+    try {
+      contents = StoreFile::ForReading(sState.path).Read();
+    } catch (const StoreError&) {
+      // There is no earlier progress to be had, and the complaint has been made.
+    }
+  }
+  return std::nullopt;
+}
+
+void setAside(const StoreFile::Contents& contents) {
+  try {
+    const std::string aside = StoreFile::SetAside(sState.path);
+    sState.mailbox->Post(
+        Notice::Kind::SetAside,
+        fmt::format("{} was damaged and has been set aside as {}; {} entries were kept from it", sState.path,
+                    aside, contents.rows.size()),
+        keysOf(contents.rows));
     for (const auto& [key, value] : sState.values) sState.unsaved.insert(key);
-    use();
-  }
-}
-
-void loadWithoutWriting() {
-  try {
-    load({sState.path, StoreFile::Access::ReadOnly});
-  } catch (const StoreError&) {
-    // There is no earlier progress to be had, and the complaint has been made.
-  }
-  sState.file.reset();
-}
-
-void save(std::chrono::milliseconds patience) {
-  if (!sState.file) openFile();
-  std::vector<StoredRow> rows;
-  for (const std::string& key : sState.unsaved) rows.emplace_back(key, sState.values.at(key));
-  sState.file->Write(rows, patience);
-  sState.unsaved.clear();
-}
-
-// A locked file is tried again next frame; after any other failure, with the next change.
-void commit(std::chrono::milliseconds patience) {
-  sState.commitIsDue = sState.wasBusy = false;
-  if (sState.unsaved.empty() || sState.path.empty()) return;
-  try {
-    replacingDamagedFile([&] { save(patience); });
+    sState.commitIsDue = true;
   } catch (const StoreError& error) {
-    sState.commitIsDue = sState.wasBusy = error.kind == Kind::Busy && sState.file;
-    if (!sState.wasBusy || patience == kClosingPatience) complainOnce(error);
+    sState.mailbox->Post(noticeOf(error.kind),
+                         fmt::format("progress cannot be saved in {}: {}", sState.path, error.what()));
   }
 }
 
@@ -130,25 +341,58 @@ void SetInt(std::string_view key, int value) { set<int>(key, value); }
 void SetFloat(std::string_view key, float value) { set<float>(key, value); }
 void SetString(std::string_view key, std::string_view value) { set<std::string>(key, value); }
 
-void Open(const std::string& folder, Edition edition) {
+std::optional<Notice> TakeNotice() {
+  deliverNotices();
+  if (sState.notices.empty()) return std::nullopt;
+  Notice notice = std::move(sState.notices.front());
+  sState.notices.pop_front();
+  return notice;
+}
+
+void Open(const std::string& folder, Edition edition, std::string_view whyNoFolder) {
   Close();
-  if (folder.empty()) return;
-  sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
-  try {
-    replacingDamagedFile(openFile);
-  } catch (const StoreError& error) {
-    complainOnce(error);
-    loadWithoutWriting();
+  if (folder.empty()) {
+    sState.mailbox->Post(Notice::Kind::NoFolder,
+                         fmt::format("progress cannot be saved: {}",
+                                     whyNoFolder.empty() ? "there is no data folder" : whyNoFolder));
+    deliverNotices();
+    return;
   }
+  sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
+  StoreFile::Contents contents;
+  std::optional<StoreFile> file = read(contents);
+  for (const StoredRow& row : contents.rows) sState.values.insert(row);
+  if (contents.isDamaged) {
+    file.reset();
+    setAside(contents);
+  }
+  sState.writer = std::make_shared<Writer>(sState.path, std::move(file), sState.values, sState.mailbox);
+  sState.writer->Start();
+  deliverNotices();
 }
 
 void Commit() {
-  if (sState.commitIsDue) commit(sState.wasBusy ? 0ms : kFramePatience);
+  if (sState.commitIsDue && sState.writer) {
+    Values changes;
+    for (const std::string& key : sState.unsaved) changes.emplace(key, sState.values.at(key));
+    sState.writer->Hand(std::move(changes));
+    sState.unsaved.clear();
+  }
+  sState.commitIsDue = false;
+  deliverNotices();
 }
 
 void Close() {
-  commit(kClosingPatience);
+  Commit();
+  if (sState.writer) sState.writer->Finish(kClosingPatience);
+  deliverNotices();
   sState = {};
+}
+
+void WaitForWriter() {
+  Commit();
+  if (sState.writer) sState.writer->WaitUntilSettled();
+  deliverNotices();
 }
 
 }  // namespace Engine::Store

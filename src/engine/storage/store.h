@@ -1,9 +1,13 @@
-// The key-value store that keeps the player's progress. Reads come from memory; changes reach the disk
-// together at the end of their frame. Trouble with the file is reported and never stops the game.
+// The key-value store that keeps the player's progress. Reads come from memory; changes are handed over at
+// the end of their frame to a writer of their own, which puts them on the disk without making a frame wait.
+// Trouble with the file is reported and never stops the game.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace Engine::Store {
@@ -21,10 +25,32 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
-// For the frame loop. Each edition has a file of its own in the folder; without a folder nothing is kept.
+// Trouble with keeping the progress that the player should hear of. Each kind comes once a session, and is
+// also written to the log.
+struct Notice {
+  enum class Kind {
+    NoFolder,     // Nothing can be kept: there is nowhere to keep it.
+    ReadOnly,     // The folder or the file cannot be written.
+    DiskFull,     // There is no room left.
+    Locked,       // Another program has held the file for a while; the changes wait for it.
+    Unavailable,  // Writing fails for another reason.
+    SetAside,     // The file was damaged or not the store's own; a new one holds what could be read from it.
+  };
+  Kind kind;
+  // For SetAside: the keys that were read back from the old file, and whether each held a true flag.
+  std::vector<std::pair<std::string, bool>> kept;
+};
+// The oldest one not yet taken.
+std::optional<Notice> TakeNotice();
+
+// For the frame loop. Each edition has a file of its own in the folder; without a folder nothing is kept, and
+// `whyNoFolder` says why.
 enum class Edition { Touch, Headset };
-void Open(const std::string& folder, Edition edition);
+void Open(const std::string& folder, Edition edition, std::string_view whyNoFolder = {});
 void Commit();
+// Waits a few seconds at most for the writer to finish.
 void Close();
+// Until the writer has written or been refused everything committed so far; for tests that read the file.
+void WaitForWriter();
 
 }  // namespace Engine::Store

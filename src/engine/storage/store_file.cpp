@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -13,9 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = StoreError::Kind;
 
-constexpr int kiOpeningPatienceMs = 3000;
+// The one table, as the store has always made it; SQLite keeps this text in the file.
+constexpr const char* ksOwnTable = "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+// Opening a file another program is just recovering does not take longer than this.
+constexpr int kiReadingPatienceMs = 1000;
 
-Kind kindOf(int result) {
+Kind kindOf(int result, int systemError) {
+  if (result == SQLITE_IOERR_SHMSIZE) return Kind::Full;
   switch (result & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -24,17 +31,39 @@ Kind kindOf(int result) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_ERROR:  // The statements are fixed, so it is the table that does not fit them.
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
       return Kind::Damaged;
+    case SQLITE_FULL:
+      return Kind::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Kind::ReadOnly;
     default:
-      return Kind::Unavailable;
+      switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+          return Kind::Full;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+          return Kind::ReadOnly;
+        default:
+          return Kind::Unavailable;
+      }
   }
 }
 
-// An ordinary reader needs to write beside the file; an "immutable" one does not.
-std::string uriOf(const std::string& path, StoreFile::Access access) {
+std::string uriOf(const std::string& path, const char* query) {
   std::string uri = "file:";
   for (const unsigned char c : path) uri += fmt::format("%{:02X}", c);
-  return access == StoreFile::Access::ReadOnly ? uri + "?immutable=1" : uri;
+  return query ? uri + "?" + query : uri;
+}
+
+bool hasLog(const std::string& path) {
+  std::error_code ignored;
+  return fs::file_size(path + "-wal", ignored) > 0 && !ignored;
 }
 
 }  // namespace
@@ -89,34 +118,151 @@ class StoreFile::Statement {
   sqlite3_stmt* mHandle = nullptr;
 };
 
-StoreFile::StoreFile(const std::string& path, Access access) : mDatabase(nullptr, sqlite3_close) {
-  const bool writing = access == Access::ReadWrite;
-  std::error_code ignored;
-  if (writing) fs::create_directories(fs::path(path).parent_path(), ignored);
-
+StoreFile::StoreFile(const std::string& path, int flags, const char* query)
+    : mDatabase(nullptr, sqlite3_close) {
   sqlite3* database = nullptr;
-  const int flags = writing ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-  const int result =
-      sqlite3_open_v2(uriOf(path, access).c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
+  const int result = sqlite3_open_v2(uriOf(path, query).c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
   mDatabase.reset(database);
   check(result);
-  sqlite3_busy_timeout(database, kiOpeningPatienceMs);
-  if (writing) prepareForWriting();
+  sqlite3_extended_result_codes(database, 1);
+  sqlite3_busy_timeout(database, kiReadingPatienceMs);
 }
 
-std::vector<StoredRow> StoreFile::ReadAll() {
-  if (Statement verdict(*this, "PRAGMA quick_check(1)"); !verdict.Step() || verdict.Text(0) != "ok") {
-    check(SQLITE_CORRUPT);
+StoreFile::~StoreFile() {
+  mDatabase.reset();
+  std::error_code ignored;
+  if (!mCopyFolder.empty()) fs::remove_all(mCopyFolder, ignored);
+}
+
+StoreFile::StoreFile(StoreFile&& other) noexcept
+    : mDatabase(std::move(other.mDatabase)),
+      mCopyFolder(std::exchange(other.mCopyFolder, std::string{})),
+      mbIsPrepared(other.mbIsPrepared) {}
+
+StoreFile& StoreFile::operator=(StoreFile&& other) noexcept {
+  const StoreFile old(std::move(*this));
+  mDatabase = std::move(other.mDatabase);
+  mCopyFolder = std::exchange(other.mCopyFolder, std::string{});
+  mbIsPrepared = other.mbIsPrepared;
+  return *this;
+}
+
+StoreFile StoreFile::ForWriting(const std::string& path) {
+  std::error_code ignored;
+  fs::create_directories(fs::path(path).parent_path(), ignored);
+  return {path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr};
+}
+
+// A plain reader honours the log where it can use the index beside it. Without a log there is nothing to
+// honour, so the file alone serves; a log that cannot be used in place is used on a copy.
+StoreFile StoreFile::ForReading(const std::string& path) {
+  std::error_code missing;
+  if (!fs::is_regular_file(path, missing)) throw StoreError(Kind::Unavailable, "there is no file to read");
+  try {
+    StoreFile file(path, SQLITE_OPEN_READONLY, nullptr);
+    file.run("SELECT count(*) FROM sqlite_schema");
+    return file;
+  } catch (const StoreError& error) {
+    if (error.kind == Kind::Damaged) throw;
   }
-  std::vector<StoredRow> rows;
-  for (Statement select(*this, "SELECT key, value FROM entries"); select.Step();) {
+  if (!hasLog(path)) return {path, SQLITE_OPEN_READONLY, "immutable=1"};
+
+  std::string folder = (fs::temp_directory_path() / "zorvane-store-XXXXXX").string();
+  if (!mkdtemp(folder.data())) throw StoreError(Kind::Unavailable, "no room for a copy to read");
+  const std::string copy = folder + "/store.db";
+  std::error_code error;
+  fs::copy_file(path, copy, error);
+  if (!error) fs::copy_file(path + "-wal", copy + "-wal", error);
+  if (error) {
+    fs::remove_all(folder, error);
+    throw StoreError(Kind::Unavailable, "no room for a copy to read");
+  }
+  try {
+    StoreFile file(copy, SQLITE_OPEN_READWRITE, nullptr);
+    file.mCopyFolder = folder;
+    return file;
+  } catch (const StoreError&) {
+    fs::remove_all(folder, error);
+    throw;
+  }
+}
+
+StoreFile::Contents StoreFile::Read() {
+  Contents contents;
+  try {
+    if (isEmpty()) return contents;
+    contents.isDamaged = !hasOwnTable();
+    std::vector<StoredRow> rows;
+    // Where keys repeat, as they can in a table that is not our own, the last written is the newest.
+    // A table of the store's own has no row numbers; another's may, and may repeat keys.
+    const char* const select =
+        hasRowNumbers() ? "SELECT key, value FROM entries ORDER BY rowid" : "SELECT key, value FROM entries";
+    try {
+      readRows(select, rows);
+    } catch (const StoreError& error) {
+      if (error.kind != Kind::Damaged) throw;
+      contents.isDamaged = true;
+      // What lies beyond the damage may still be reached from the other end.
+      std::vector<StoredRow> fromTheEnd;
+      try {
+        readRows("SELECT key, value FROM entries ORDER BY key DESC", fromTheEnd);
+      } catch (const StoreError& again) {
+        if (again.kind != Kind::Damaged) throw;
+      }
+      rows.insert(rows.begin(), fromTheEnd.rbegin(), fromTheEnd.rend());
+    }
+    std::map<std::string, StoredValue> latest;
+    for (StoredRow& row : rows) latest.insert_or_assign(std::move(row.first), std::move(row.second));
+    contents.rows.assign(std::make_move_iterator(latest.begin()), std::make_move_iterator(latest.end()));
+
+    if (!contents.isDamaged) {
+      Statement verdict(*this, "PRAGMA quick_check(1)");
+      contents.isDamaged = !verdict.Step() || verdict.Text(0) != "ok";
+    }
+  } catch (const StoreError& error) {
+    if (error.kind != Kind::Damaged) throw;
+    contents.isDamaged = true;
+  }
+  // Closing would otherwise fold the log into the damaged file and delete it.
+  if (contents.isDamaged) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return contents;
+}
+
+bool StoreFile::isEmpty() {
+  Statement objects(*this, "SELECT count(*) FROM sqlite_schema");
+  return objects.Step() && objects.Text(0) == "0";
+}
+
+// A new file has no table yet; any other table, index, view or trigger is not the store's.
+bool StoreFile::hasOwnTable() {
+  int objects = 0;
+  bool isOwn = true;
+  for (Statement schema(*this, "SELECT sql FROM sqlite_schema"); schema.Step(); ++objects) {
+    isOwn = isOwn && schema.Text(0) == ksOwnTable;
+  }
+  return isOwn && objects <= 1;
+}
+
+// Asked without raising an error, which would mark the file as damaged.
+bool StoreFile::hasRowNumbers() {
+  sqlite3_stmt* probe = nullptr;
+  const int result = sqlite3_prepare_v2(mDatabase.get(), "SELECT rowid FROM entries", -1, &probe, nullptr);
+  sqlite3_finalize(probe);
+  return result == SQLITE_OK;
+}
+
+// Rows up to the first that cannot be read, and the values the store can hold.
+void StoreFile::readRows(const char* sql, std::vector<StoredRow>& rows) {
+  for (Statement select(*this, sql); select.Step();) {
     if (auto value = select.Value(1)) rows.emplace_back(select.Text(0), std::move(*value));
   }
-  return rows;
 }
 
-void StoreFile::Write(std::span<const StoredRow> rows, std::chrono::milliseconds patience) {
-  sqlite3_busy_timeout(mDatabase.get(), int(patience.count()));
+bool StoreFile::isReadOnly() const { return sqlite3_db_readonly(mDatabase.get(), "main") == 1; }
+
+void StoreFile::Write(std::span<const StoredRow> rows, int patienceMs) {
+  sqlite3_busy_timeout(mDatabase.get(), patienceMs);
+  if (!mbIsPrepared) prepareForWriting(patienceMs);
   run("BEGIN IMMEDIATE");
   try {
     Statement insert(*this, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)");
@@ -126,6 +272,10 @@ void StoreFile::Write(std::span<const StoredRow> rows, std::chrono::milliseconds
     sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+  // Folding the log back in keeps the store little bigger than its rows. If a reader is in the way, or
+  // there is no room for the file to grow, the rows are safe in the log and the next commit tries again.
+  sqlite3_busy_timeout(mDatabase.get(), 0);
+  sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 std::string StoreFile::SetAside(const std::string& path) {
@@ -134,36 +284,64 @@ std::string StoreFile::SetAside(const std::string& path) {
   for (int n = 2; fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged-{}", path, n);
   fs::rename(path, aside, error);
   if (error) throw StoreError(Kind::Unavailable, error.message());
-  for (const char* journal : {"-wal", "-shm"}) fs::rename(path + journal, aside + journal, ignored);
+  for (const char* log : {"-wal", "-shm"}) {
+    if (fs::exists(path + log, ignored)) fs::rename(path + log, aside + log, ignored);
+  }
   return aside;
 }
 
 int StoreFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-  const Kind kind = kindOf(result);
-  // Closing would otherwise fold the journal into the damaged file and delete it.
+  Kind kind = kindOf(result, mDatabase ? sqlite3_system_errno(mDatabase.get()) : 0);
+  // A file that could only be opened for reading fails at whatever it would have to write beside itself.
+  if (kind == Kind::Unavailable && mDatabase && isReadOnly()) kind = Kind::ReadOnly;
+  // Closing would otherwise fold the log into the damaged file and delete it.
   if (kind == Kind::Damaged) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  throw StoreError(kind, sqlite3_errstr(result));
+  const char* message = mDatabase ? sqlite3_errmsg(mDatabase.get()) : sqlite3_errstr(result);
+  throw StoreError(kind, message);
 }
 
-void StoreFile::run(const char* sql) { check(sqlite3_exec(mDatabase.get(), sql, nullptr, nullptr, nullptr)); }
-
-// With a write-ahead log a commit is one append that does not wait for the disk, yet outlives the process.
-void StoreFile::prepareForWriting() {
-  // Two programs that switch a new file over at once do not wait for each other by themselves.
-  constexpr int kiPauseMs = 10;
-  int result = SQLITE_BUSY;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds{kiOpeningPatienceMs};
-  while (true) {
-    result = sqlite3_exec(mDatabase.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    if (kindOf(result) != Kind::Busy || std::chrono::steady_clock::now() > deadline) break;
-    sqlite3_sleep(kiPauseMs);
+void StoreFile::run(const char* sql) {
+  for (Statement statement(*this, sql); statement.Step();) {
   }
-  check(result);
-  run("PRAGMA synchronous = NORMAL");
-  run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-  // Starting the log does wait for the disk, so a write that changes nothing starts it now, before any frame.
-  run("PRAGMA user_version = 1");
+}
+
+// Every commit is synced to the disk before it counts, log and all, so that a power cut keeps it.
+void StoreFile::prepareForWriting(int patienceMs) {
+  const bool isLogged = [&] {
+    Statement mode(*this, "PRAGMA journal_mode");
+    return mode.Step() && mode.Text(0) == "wal";
+  }();
+  if (!isLogged) {
+    // Two programs that switch a new file over at once do not wait for each other by themselves.
+    constexpr int kiPauseMs = 10;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds{patienceMs};
+    while (true) {
+      try {
+        run("PRAGMA journal_mode = WAL");
+        break;
+      } catch (const StoreError& error) {
+        if (error.kind != Kind::Busy || std::chrono::steady_clock::now() > deadline) throw;
+        sqlite3_sleep(kiPauseMs);
+      }
+    }
+  }
+  run("PRAGMA synchronous = FULL");
+  if (isEmpty()) {
+    run("BEGIN IMMEDIATE");
+    try {
+      // Another copy of the game may have made it meanwhile.
+      if (isEmpty()) {
+        run(ksOwnTable);
+        run("PRAGMA user_version = 1");
+      }
+      run("COMMIT");
+    } catch (const StoreError&) {
+      sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+  mbIsPrepared = true;
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
-// The SQLite file behind the key-value store.
+// The SQLite file behind the key-value store: one table of keys and values, with a write-ahead log that is
+// folded back into the file after every commit.
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,7 +18,8 @@ using StoredValue = std::variant<int, float, std::string>;
 using StoredRow = std::pair<std::string, StoredValue>;
 
 struct StoreError : Error {
-  enum class Kind { Busy, Damaged, Unavailable };
+  // Why a file cannot be read or written. Full and ReadOnly are worth telling the player as they are.
+  enum class Kind { Busy, Damaged, Full, ReadOnly, Unavailable };
 
   StoreError(Kind cause, const std::string& message) : Error(message), kind(cause) {}
   Kind kind;
@@ -27,27 +28,48 @@ struct StoreError : Error {
 // Every operation throws StoreError if it fails.
 class StoreFile {
  public:
-  enum class Access { ReadWrite, ReadOnly };
+  // Opens the file for reading and, where that can be done, for writing. For writing, the file and its folder
+  // are made if they are missing; nothing is written yet.
+  static StoreFile ForWriting(const std::string& path);
+  // Nothing is written beside the file, yet the log of a run that did not end is honoured.
+  static StoreFile ForReading(const std::string& path);
 
-  // For writing, the file and its folder are made if they are missing.
-  StoreFile(const std::string& path, Access access);
+  StoreFile(StoreFile&& other) noexcept;
+  StoreFile& operator=(StoreFile&& other) noexcept;
+  ~StoreFile();
 
-  // Checks the whole file on the way.
-  std::vector<StoredRow> ReadAll();
-  // All or nothing. Waits no longer than `patience` for another program's write to end.
-  void Write(std::span<const StoredRow> rows, std::chrono::milliseconds patience);
+  struct Contents {
+    // Values of a type that the store cannot hold are left out.
+    std::vector<StoredRow> rows;
+    // The file fails its check, or its table is not the one this store makes. What could be read is in
+    // `rows`.
+    bool isDamaged = false;
+  };
+  // Every row that can be read, even from a damaged file. Throws only if the file cannot be read at all.
+  Contents Read();
 
-  // Renames a closed file and its journal to a name not yet taken, and answers with that name.
+  bool isReadOnly() const;
+  // All or nothing, and on the disk when it returns. Waits no longer than `patienceMs` for another program.
+  void Write(std::span<const StoredRow> rows, int patienceMs);
+
+  // Renames a closed file and its log to a name not yet taken, and answers with that name.
   static std::string SetAside(const std::string& path);
 
  private:
   class Statement;
 
+  StoreFile(const std::string& path, int flags, const char* query);
   int check(int result) const;
   void run(const char* sql);
-  void prepareForWriting();
+  bool isEmpty();
+  bool hasOwnTable();
+  bool hasRowNumbers();
+  void readRows(const char* sql, std::vector<StoredRow>& rows);
+  void prepareForWriting(int patienceMs);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
+  std::string mCopyFolder;  // A copy opened in place of a file that could not be read where it is.
+  bool mbIsPrepared = false;
 };
 
 }  // namespace Engine

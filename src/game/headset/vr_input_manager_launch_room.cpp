@@ -50,7 +50,8 @@ void VRInputManagerLaunchRoom::OnFrame() {
   if (!std::exchange(mbCompleteGameChecked, true)) checkCompletedGame();
 
   lightRay(input.select);
-  if (mbShowingPopup) {
+  // Another popup, such as a word about the progress file, takes the ray as the room's own does.
+  if (mbShowingPopup || UIManagerBase::isShowingPopup()) {
     Update(input.ray(), input.select, true);
     endRayAtInterface();
   } else {
@@ -60,9 +61,9 @@ void VRInputManagerLaunchRoom::OnFrame() {
 }
 
 void VRInputManagerLaunchRoom::goBack() {
-  if (!mbShowingPopup) return Headset::ShowConfirmQuit();
+  if (!mbShowingPopup && !UIManagerBase::isShowingPopup()) return Headset::ShowConfirmQuit();
   UIManagerBase::dismissPopup();
-  closePopup(narration());
+  if (mbShowingPopup) closePopup(narration());
 }
 
 void VRInputManagerLaunchRoom::checkCompletedGame() {

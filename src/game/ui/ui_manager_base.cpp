@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/storage/store.h"
+#include "foundation/localisation/localisation_manager.h"
+#include "simulation/elements/names.h"
 #include "simulation/time/time_manager.h"
 #include "toolkit/ui/popup_controller.h"
 
@@ -17,6 +20,47 @@ void UIManagerBase::startShowPopup(std::string_view titleKey, std::string_view m
   popup.Present();
   maPopups.push_back({id, popup});
   maPopups.back().fading = StartRoutine(showPopup(id));
+}
+
+namespace {
+
+using StoreNotice = Engine::Store::Notice;
+
+// Hydrogen is found from the start, so it is not counted.
+int elementsFoundIn(const StoreNotice& notice) {
+  int found = 0;
+  for (int element = int(Names::Helium); element <= int(Names::Oganesson); ++element) {
+    const std::string_view name = ToString(Names(element));
+    found += std::ranges::count(notice.kept, std::pair{std::string(name), true});
+  }
+  return found;
+}
+
+void showStoreNotice(const StoreNotice& notice) {
+  using enum StoreNotice::Kind;
+  constexpr std::pair<StoreNotice::Kind, const char*> kaMessages[]{{NoFolder, "Store_NoFolder"},
+                                                                   {ReadOnly, "Store_ReadOnly"},
+                                                                   {DiskFull, "Store_DiskFull"},
+                                                                   {Locked, "Store_Locked"},
+                                                                   {Unavailable, "Store_Unavailable"}};
+  if (notice.kind != SetAside) {
+    const auto message =
+        std::ranges::find(kaMessages, notice.kind, &std::pair<StoreNotice::Kind, const char*>::first);
+    UIManagerBase::ShowPopup("Store_NotSaved", message->second, "OK");
+    return;
+  }
+  const int found = elementsFoundIn(notice);
+  const std::string message =
+      found > 1 ? LocalisationManager::GetFormattedString("Store_SetAside", {found})
+                : LocalisationManager::GetString(found == 1 ? "Store_SetAsideOne" : "Store_SetAsideNone");
+  UIManagerBase::ShowPopup("Store_Replaced", message, "OK");
+}
+
+}  // namespace
+
+void UIManagerBase::OnLateFrame() {
+  if (popupIsVisible() || !popUpPrefab) return;
+  if (const std::optional<StoreNotice> notice = Engine::Store::TakeNotice()) showStoreNotice(*notice);
 }
 
 void UIManagerBase::dismissPopup() {

@@ -24,6 +24,8 @@ class UIManagerBase : public Component {
   static constexpr float kfPopupSeconds = 0.8f;
 
   void OnStart() override { sInstance = this; }
+  // Tells the player, once a session, of trouble with keeping their progress.
+  void OnLateFrame() override;
 
   static void BuildUIForState(StateTypes state, StateTypes previousState) {
     sInstance->buildUIForState(state, previousState);

@@ -315,6 +315,30 @@ TEST(Store, ATableThatIsNotTheStoresOwnIsSetAsideWithItsRows) {
   }
 }
 
+// Players' files from before the store checked its table were made with these statements.
+TEST(Store, AFileMadeByAnEarlierVersionOpensWholeAndIsKept) {
+  const TempFolder folder;
+  RunSql(folder.path() + "/touch.db",
+         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+         "PRAGMA user_version = 1; "
+         "INSERT OR REPLACE INTO entries VALUES ('Hydrogen', 1), ('Helium', 1), ('RunCount', 7)");
+  const LogCapture log;
+  {
+    const Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Helium"), 1);
+    EXPECT_EQ(Store::GetInt("RunCount"), 7);
+    EXPECT_FALSE(Store::TakeNotice());
+    Store::SetInt("Lithium", 1);
+  }
+  const Game game(folder.path());
+  EXPECT_EQ(Store::GetInt("Helium"), 1);
+  EXPECT_EQ(Store::GetInt("Lithium"), 1);
+  EXPECT_EQ(log.Count("set aside"), 0);
+  EXPECT_EQ(log.Count("cannot be saved"), 0);
+  EXPECT_FALSE(fs::exists(folder.path() + "/touch.db.damaged"));
+}
+
 TEST(Store, AReadOnlyFolderAfterACrashShowsWhatTheLastRunCommitted) {
   const TempFolder folder;
   const std::string file = folder.path() + "/touch.db";

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/scenes.h"
 #include "game/headset/headset_scenes.h"
@@ -37,9 +39,20 @@ double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-// A veteran's game, in which no popup or description interrupts. Nothing is stored.
-struct Veteran : Player {
-  explicit Veteran(HardwareKind kind) : Player(SimulatedHardware{kind}, {}) {
+// A folder of its own for each game's store, which the game would otherwise say it cannot keep, in a popup.
+struct StoreFolder {
+  StoreFolder() {
+    if (!mkdtemp(path.data())) throw std::runtime_error("no folder for the store");
+  }
+  ~StoreFolder() { std::filesystem::remove_all(path); }
+  StoreFolder(const StoreFolder&) = delete;
+  StoreFolder& operator=(const StoreFolder&) = delete;
+  std::string path = (std::filesystem::temp_directory_path() / "zorvane-bench-XXXXXX").string();
+};
+
+// A veteran's game, in which no popup or description interrupts.
+struct Veteran : StoreFolder, Player {
+  explicit Veteran(HardwareKind kind) : Player(SimulatedHardware{kind}, {.dataFolder = path}) {
     ElementManager::DiscoverTable();
     Preferences::SetInt(Preferences::Names::UnstableElementsCreated, 1);
     Preferences::SetBool(Preferences::Names::DecayAlertDisplayed, true);
@@ -142,19 +155,17 @@ void decodeElectronLoops(Player& player) {
 // The sound is decoded and mixed too, and the progress is kept in a real store.
 void worstFrame(benchmark::State& state, const Action& request) {
   for ([[maybe_unused]] auto round : state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "zorvane-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) return state.SkipWithError("no folder for the store");
     double worst = 0;
     {
+      const StoreFolder folder;
       Player player(SimulatedHardware{HardwareKind::Tablet},
-                    {.dataFolder = folder, .sound = RunOptions::Sound::Loopback});
+                    {.dataFolder = folder.path, .sound = RunOptions::Sound::Loopback});
       player.Step(2 * kiSecond);
       decodeElectronLoops(player);
       request();
       for (int i = 0; i < 3 * kiSecond; ++i) worst = std::max(worst, millisecondsFor([&] { player.Step(); }));
       if (player.status().state == StateTypes::Build) state.SkipWithError("the screen did not change");
     }
-    std::filesystem::remove_all(folder);
     state.SetIterationTime(worst / 1000);
   }
 }

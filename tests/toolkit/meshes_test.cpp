@@ -96,6 +96,10 @@ TEST(Meshes, SolidsAreClosedFaceOutwardAndHoldTheirVolume) {
   EXPECT_EQ(counts(TorusMesh(0.75f, 0.25f, 4, 4, PositiveY, Front).mesh()), std::pair(25UL, 32UL));
   EXPECT_EQ(counts(QuadSphereMesh(1, 3).mesh()), std::pair(26UL, 48UL));
   EXPECT_THROW(QuadSphereMesh(1, 1), ArgumentOutOfRangeError);
+  // An edge read backwards counts from its own end, whichever other edges the border has.
+  QuadSphereMesh::Border rightOnly({}, {}, {}, {7, 8, 9});
+  rightOnly.SetDirection(QuadSphereMesh::Edge::Right, -1);
+  EXPECT_EQ(rightOnly.GetVertexIndex(QuadSphereMesh::Edge::Right, 0), 9);
 }
 
 TEST(Meshes, TheBuilderTurnsFlipsAndDoubles) {

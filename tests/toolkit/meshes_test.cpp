@@ -278,6 +278,8 @@ TEST(Textures, TangentsFollowUAndSheetsCutWholeCells) {
   sheet.SetQuadUVs(5, deep, 0);
   EXPECT_EQ(deep[3], Vec3(0.5, 0, 0));
   EXPECT_THROW(sheet.SetQuadUVs(5, deep, 1), IndexOutOfRangeError);
+  EXPECT_THROW(TextureSheet(0, 2, 1024, 512), ArgumentOutOfRangeError);
+  EXPECT_THROW(TextureSheet(4, 2, 3, 512), ArgumentOutOfRangeError);
 }
 
 }  // namespace

@@ -209,12 +209,14 @@ TEST_F(Tables, AreScrolledClickedPushedAndPoppedByPointer) {
   engine.RunFor(0.3f);
   EXPECT_TRUE(Shows("Details") && !settings->sceneObject().activeSelf() && BackIcon() == backArrow);
   EXPECT_EQ(PixelOf(details), PixelOf(navigation->navigationView));
+  EXPECT_EQ(details->sceneObject().Require<CanvasGroup>().alpha, 1);  // Not a frame short of opaque.
 
   Tap(navigation->navigationBar->backButton);
   engine.RunFor(0.3f);
   EXPECT_TRUE(!details && Shows("Settings") && Shows("About") && indicator.enabled() && handle.enabled() &&
               BackIcon() == ring);
   EXPECT_EQ(PixelOf(settings), PixelOf(navigation->navigationView));
+  EXPECT_EQ(settings->sceneObject().Require<CanvasGroup>().alpha, 1);
   EXPECT_EQ(Testing::AllocationsDuring([&] { engine.Step(5); }), 0);
   Tap(navigation->navigationBar->backButton);
   EXPECT_FALSE(navigation);

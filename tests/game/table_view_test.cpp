@@ -322,6 +322,20 @@ TEST_F(Tables, ARecycledCellKeepsNothingOfItsLastUse) {
   EXPECT_FALSE(cell.image->enabled() || cell.button->interactable());
   EXPECT_EQ(cell.heading->color(), Colors::Grey);
   EXPECT_THROW(cell.BuildCellFromData(PlainCell("Liar", CellData::Types::Switch)), InvalidCastError);
+  engine.Step();
+  EXPECT_THAT(SceneObject::FindComponents<Controls::Control>(), testing::IsEmpty());
+
+  // A template may leave out the control's place, and a table its scroll indicator.
+  cell.controlRectTransform = nullptr;
+  cell.BuildCellFromData(CellDataMultiToggle{"Quality", "", std::vector<std::string>{"Off", "On"}, [](int) {},
+                                             [] { return 1; }});
+  const Ref toggle = cell.sceneObject().GetInChildren<Controls::MultiToggle>();
+  ASSERT_TRUE(toggle);
+  EXPECT_THROW(toggle->setState(2), IndexOutOfRangeError);
+  EXPECT_EQ(toggle->state(), 1);
+  auto& bare = SceneObject::Create("Bare").Add<TableViewController>();
+  bare.ShouldStartTransition();
+  bare.ShouldEndTransition();
 }
 
 }  // namespace

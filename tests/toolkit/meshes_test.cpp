@@ -137,6 +137,12 @@ TEST(Meshes, RingsCoverTheirSweepAndFaceTheirAxis) {
   EXPECT_EQ(measure(leftHalf).normalsOnTheBack, 0);
   EXPECT_THAT(leftHalf->data().normals, testing::Each(IsAt(-kvForward)));
   EXPECT_NEAR(leftHalf->bounds().max().x, 0, 1e-4);
+  // A single spoke has no band to draw, but its edge is a real place.
+  const MeshPtr spokeMesh = RingMesh(1, 2, 1, false, PositiveY, {}, {}, 0, 90).mesh();
+  const MeshData& spoke = spokeMesh->data();
+  EXPECT_THAT(spoke.vertices, ElementsAre(IsAt(-kvRight), IsAt(-2.0f * kvRight)));
+  EXPECT_THAT(spoke.uv, ElementsAre(Vec2(1, 0), Vec2(0, 0)));
+  EXPECT_THAT(spoke.triangles, testing::IsEmpty());
 }
 
 TEST(Meshes, ADynamicRingIsResizedOnBothSidesAndDrawnInPart) {

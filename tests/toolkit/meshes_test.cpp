@@ -283,7 +283,9 @@ TEST(Textures, TangentsFollowUAndSheetsCutWholeCells) {
   std::vector<Vec3> deep(4);
   sheet.SetQuadUVs(5, deep, 0);
   EXPECT_EQ(deep[3], Vec3(0.5, 0, 0));
-  EXPECT_THROW(sheet.SetQuadUVs(5, deep, 1), IndexOutOfRangeError);
+  std::vector<Vec3> tooShort(4);
+  EXPECT_THROW(sheet.SetQuadUVs(5, tooShort, 1), IndexOutOfRangeError);
+  EXPECT_EQ(tooShort, std::vector<Vec3>(4));  // Nothing half written.
   EXPECT_THROW(TextureSheet(0, 2, 1024, 512), ArgumentOutOfRangeError);
   EXPECT_THROW(TextureSheet(4, 2, 3, 512), ArgumentOutOfRangeError);
 }

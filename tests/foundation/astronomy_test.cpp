@@ -31,6 +31,9 @@ TEST(JulianDates, MatchThePublishedOnesBothWays) {
   EXPECT_EQ(TimeComponents{JulianDate(CE, 1999, 12, 31, 23, 5, 7, 250)}.ToString(),
             "<TimeComponents: 1999/12/31 23:5:7.25>");
   EXPECT_EQ(TimeComponents{2451544.5 - 1e-9}.ToString(), "<TimeComponents: 2000/1/1 0:0:0>");
+  // 1.001 s is a little less than that as a double: its last millisecond is not lost on the way back.
+  const JulianDate withMilliseconds{CE, 1999, 12, 31, 23, 5, 1, 1};
+  EXPECT_EQ(double{JulianDate{TimeComponents{withMilliseconds}}}, double{withMilliseconds});
 }
 
 TEST(JulianDates, EveryDayOfSixCenturiesComesBackAsItWentIn) {
@@ -51,6 +54,8 @@ TEST(JulianDates, EveryDayOfSixCenturiesComesBackAsItWentIn) {
 TEST(JulianDates, CountHoursPastMidnightOnlyOnce) {
   EXPECT_EQ(double{JulianDate(CE, 1999, 12, 31, 36)}, JulianDate::J2000);
   EXPECT_EQ(double{JulianDate(CE, 1582, 10, 4, 24)}, double{JulianDate(CE, 1582, 10, 15)});
+  // The calendar is that of the day reached.
+  EXPECT_EQ(double{JulianDate(CE, 1582, 10, 14, 24)}, double{JulianDate(CE, 1582, 10, 15)});
 }
 
 TEST(JulianDates, CompareOnlyWithTheirOwnKind) {

@@ -33,6 +33,7 @@ TEST_F(SceneBehaviours, ScreenFadeCoversThePictureOnlyWhileItRuns) {
   EXPECT_EQ(brightness(), 1);
 
   fade.Fade(Out);
+  EXPECT_NEAR(brightness(), 1, 0.03f);  // It darkens from clear, with no dark frame first.
   RunFor(0.5f);
   EXPECT_NEAR(brightness(), 0.75f, 0.03f);
   RunFor(1.6f);

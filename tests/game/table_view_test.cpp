@@ -209,12 +209,14 @@ TEST_F(Tables, AreScrolledClickedPushedAndPoppedByPointer) {
   engine.RunFor(0.3f);
   EXPECT_TRUE(Shows("Details") && !settings->sceneObject().activeSelf() && BackIcon() == backArrow);
   EXPECT_EQ(PixelOf(details), PixelOf(navigation->navigationView));
+  EXPECT_EQ(details->sceneObject().Require<CanvasGroup>().alpha, 1);  // Not a frame short of opaque.
 
   Tap(navigation->navigationBar->backButton);
   engine.RunFor(0.3f);
   EXPECT_TRUE(!details && Shows("Settings") && Shows("About") && indicator.enabled() && handle.enabled() &&
               BackIcon() == ring);
   EXPECT_EQ(PixelOf(settings), PixelOf(navigation->navigationView));
+  EXPECT_EQ(settings->sceneObject().Require<CanvasGroup>().alpha, 1);
   EXPECT_EQ(Testing::AllocationsDuring([&] { engine.Step(5); }), 0);
   Tap(navigation->navigationBar->backButton);
   EXPECT_FALSE(navigation);
@@ -320,6 +322,20 @@ TEST_F(Tables, ARecycledCellKeepsNothingOfItsLastUse) {
   EXPECT_FALSE(cell.image->enabled() || cell.button->interactable());
   EXPECT_EQ(cell.heading->color(), Colors::Grey);
   EXPECT_THROW(cell.BuildCellFromData(PlainCell("Liar", CellData::Types::Switch)), InvalidCastError);
+  engine.Step();
+  EXPECT_THAT(SceneObject::FindComponents<Controls::Control>(), testing::IsEmpty());
+
+  // A template may leave out the control's place, and a table its scroll indicator.
+  cell.controlRectTransform = nullptr;
+  cell.BuildCellFromData(CellDataMultiToggle{"Quality", "", std::vector<std::string>{"Off", "On"}, [](int) {},
+                                             [] { return 1; }});
+  const Ref toggle = cell.sceneObject().GetInChildren<Controls::MultiToggle>();
+  ASSERT_TRUE(toggle);
+  EXPECT_THROW(toggle->setState(2), IndexOutOfRangeError);
+  EXPECT_EQ(toggle->state(), 1);
+  auto& bare = SceneObject::Create("Bare").Add<TableViewController>();
+  bare.ShouldStartTransition();
+  bare.ShouldEndTransition();
 }
 
 }  // namespace

@@ -184,10 +184,22 @@ TEST(Decay, BlamesTheProtonsWhenOneLeaves) {
   EXPECT_THAT(scene.popups, Contains("This atom decayed because it contained too many Protons"));
 }
 
+// Each way out is refused and sets off its explosion; nothing else of a decay happens.
 TEST(Decay, AnAtomWithNowhereToGoStays) {
   const Counts tellurium{52, 57, 52};
   AtomScene scene(tellurium);
-  scene.RunFor(13);
+  scene.RunFor(9.9f);
+  EXPECT_EQ(explosionsAtTheAtom(), 0);
+  for (int frame = 0; frame < 10 && scene.current->isDecaying(); ++frame) scene.Step();
+  EXPECT_FALSE(scene.current->isDecaying());
+  EXPECT_EQ(scene.counts(), tellurium);
+  EXPECT_EQ(explosionsAtTheAtom(), 3);
+  EXPECT_EQ(SceneObject::Find("Flash"), nullptr);
+  scene.RunFor(0.5f);
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_THAT(scene.popups, ElementsAre("You've created an unstable isotope!"));
+
+  scene.RunFor(3);
   EXPECT_EQ(scene.counts(), tellurium);
   EXPECT_FALSE(scene.current->isDecaying());
   EXPECT_EQ(explosionsAtTheAtom(), 0);

@@ -324,6 +324,7 @@ TEST(RectFitting, EachComponentGivesItsSize) {
   doubled(expect({100, 200}, {150, 150})).screenConstraintAxis = Axes::Both;
   doubled(expect({100, 200}, {150, 200})).screenConstraintAxis = Axes::Horizontal;
   doubled(expect({100, 100}, {100, 100})).screenConstraintAxis = Axes::Both;
+  doubled(expect({0, 400}, {150, 150})).screenConstraintAxis = Axes::Both;  // No width, yet a finite one.
   doubled(expect({100, 200}, {150, 200})).transform().rectTransform()->setAnchors({0, 0}, {1, 0});
   expect({1000, 50}, {300 / density + 2, 52}).Add<RectFitter>().fitType = RectFitter::FitTypes::Clamp;
   expect({10, 10}, Vec2{300 / density + 2}).Add<RectFitter>().fitType = RectFitter::FitTypes::Expand;

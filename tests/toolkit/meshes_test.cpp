@@ -96,6 +96,10 @@ TEST(Meshes, SolidsAreClosedFaceOutwardAndHoldTheirVolume) {
   EXPECT_EQ(counts(TorusMesh(0.75f, 0.25f, 4, 4, PositiveY, Front).mesh()), std::pair(25UL, 32UL));
   EXPECT_EQ(counts(QuadSphereMesh(1, 3).mesh()), std::pair(26UL, 48UL));
   EXPECT_THROW(QuadSphereMesh(1, 1), ArgumentOutOfRangeError);
+  // An edge read backwards counts from its own end, whichever other edges the border has.
+  QuadSphereMesh::Border rightOnly({}, {}, {}, {7, 8, 9});
+  rightOnly.SetDirection(QuadSphereMesh::Edge::Right, -1);
+  EXPECT_EQ(rightOnly.GetVertexIndex(QuadSphereMesh::Edge::Right, 0), 9);
 }
 
 TEST(Meshes, TheBuilderTurnsFlipsAndDoubles) {
@@ -133,6 +137,12 @@ TEST(Meshes, RingsCoverTheirSweepAndFaceTheirAxis) {
   EXPECT_EQ(measure(leftHalf).normalsOnTheBack, 0);
   EXPECT_THAT(leftHalf->data().normals, testing::Each(IsAt(-kvForward)));
   EXPECT_NEAR(leftHalf->bounds().max().x, 0, 1e-4);
+  // A single spoke has no band to draw, but its edge is a real place.
+  const MeshPtr spokeMesh = RingMesh(1, 2, 1, false, PositiveY, {}, {}, 0, 90).mesh();
+  const MeshData& spoke = spokeMesh->data();
+  EXPECT_THAT(spoke.vertices, ElementsAre(IsAt(-kvRight), IsAt(-2.0f * kvRight)));
+  EXPECT_THAT(spoke.uv, ElementsAre(Vec2(1, 0), Vec2(0, 0)));
+  EXPECT_THAT(spoke.triangles, testing::IsEmpty());
 }
 
 TEST(Meshes, ADynamicRingIsResizedOnBothSidesAndDrawnInPart) {
@@ -273,7 +283,11 @@ TEST(Textures, TangentsFollowUAndSheetsCutWholeCells) {
   std::vector<Vec3> deep(4);
   sheet.SetQuadUVs(5, deep, 0);
   EXPECT_EQ(deep[3], Vec3(0.5, 0, 0));
-  EXPECT_THROW(sheet.SetQuadUVs(5, deep, 1), IndexOutOfRangeError);
+  std::vector<Vec3> tooShort(4);
+  EXPECT_THROW(sheet.SetQuadUVs(5, tooShort, 1), IndexOutOfRangeError);
+  EXPECT_EQ(tooShort, std::vector<Vec3>(4));  // Nothing half written.
+  EXPECT_THROW(TextureSheet(0, 2, 1024, 512), ArgumentOutOfRangeError);
+  EXPECT_THROW(TextureSheet(4, 2, 3, 512), ArgumentOutOfRangeError);
 }
 
 }  // namespace

@@ -119,6 +119,33 @@ TEST_F(RadialMenuTest, EveryIconIsDrawnOverItsSegmentFromTheSideToo) {
   }
 }
 
+// From nine buttons on, the ray's coarse ring has fewer segments than a segment has edges.
+TEST(RadialMenuOfManyButtons, TheRayReachesEachOfThem) {
+  TestEngine engine;
+  constexpr int kiButtons = 9;
+  auto& menu = Instantiate<RadialMenuController>({"Menu", [](SceneObject& root) {
+                                                    root.Add<Canvas>(Canvas::Mode::World);
+                                                    root.transform().setPosition({0, 0, 7});
+                                                    root.transform().setLocalScale(0.01f);
+                                                    auto& builder = root.Add<RadialMenuBuilder>();
+                                                    for (int i = 0; i < kiButtons; ++i)
+                                                      builder.menuButtonData.emplace_back(std::to_string(i),
+                                                                                          Icon{}, [] {});
+                                                    builder.radii = {100, 200};
+                                                    builder.unselectedSizeFraction = 0.9f;
+                                                    builder.material = Material::Create("Fill");
+                                                    builder.materialHighlighted = Material::Create("Fill");
+                                                  }});
+  Hand& hand = SceneObject::Create("Hand").Add<Hand>();
+  engine.Step(2);
+  for (int index = 0; index < kiButtons; ++index) {
+    const float clockwiseFromTop = (float(index) + 0.5f) * float(360 / kiButtons) * kfDegToRad;
+    hand.target = {1.5f * std::sin(clockwiseFromTop), 1.5f * std::cos(clockwiseFromTop), 7};
+    engine.Step(2);
+    EXPECT_TRUE(menu.buttons()[size_t(index)]->isHighlighted()) << index;
+  }
+}
+
 TEST(RadialMenuWithoutData, ReportsItAndBuildsNothing) {
   TestEngine engine;
   const auto& menu = SceneObject::Create("Menu").Add<RadialMenuController>();

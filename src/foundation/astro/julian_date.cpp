@@ -132,7 +132,11 @@ void JulianDate::SetFromDateTime(DateTime dateTime) {
 void JulianDate::SetFromComponents(Era era, int year, int month, int day, int hour, int minute, int second,
                                    int millisecond) {
   double years = era == Era::BCE ? 1.0 - year : year;
-  const bool isGregorian = std::tuple{years, month, day} >= std::tuple{1582.0, 10, 15};
+  const double timeOfDay =
+      (((hour * 60.0 + minute) * 60 + second) * 1000 + millisecond) / kdMillisecondsPerDay;
+  // The calendar goes by the day that the time of day reaches.
+  const bool isGregorian =
+      std::tuple{years, month, std::floor(day + timeOfDay)} >= std::tuple{1582.0, 10, 15.0};
   // The year is counted from March, so that the leap day is its last.
   if (month < 3) {
     --years;
@@ -141,8 +145,6 @@ void JulianDate::SetFromComponents(Era era, int year, int month, int day, int ho
   const double centuries = std::floor(years / 100);
   const double skippedLeapDays = isGregorian ? centuries - std::floor(centuries / 4) - 2 : 0;
   const double days = std::floor(years * kdDaysPerYear) + std::floor((month + 1.0) * kdDaysPerMonth) + day;
-  const double timeOfDay =
-      (((hour * 60.0 + minute) * 60 + second) * 1000 + millisecond) / kdMillisecondsPerDay;
   mdJD = days - skippedLeapDays + 1720994.5 + timeOfDay;
 }
 

@@ -96,7 +96,8 @@ void VRInputManager::checkChallenge() {
     return;
   }
   mbChallengeCompleted = false;
-  passTriggerToParticles(false);
+  // A held particle is let go; slow motion and the pull sound end with the trigger's release.
+  SelectionManager::setSelectionTriggerDown(false);
   StartRoutine(SuccessPopup(challengeCompletedString.value_or("")));
 }
 

@@ -1,12 +1,13 @@
 #include "game/scene_behaviours/triggers.h"
 
-#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 
 namespace Zorvane {
 
+void ShowMenu::OnStart() { menu = sceneObject().Get<Animator>(); }
+
 void ShowMenu::OnFrame() {
-  if (Input::KeyWentDown(Key::S)) sceneObject().Require<Animator>().SetBool("ShowMenu", true);
+  if (Input::KeyWentDown(Key::S) && !menu->GetBool("ShowMenu")) menu->SetBool("ShowMenu", true);
 }
 
 void PlayPodiumAudios::PlaySound(const AudioClipPtr& audio) {

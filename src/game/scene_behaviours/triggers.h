@@ -1,6 +1,7 @@
 // Small components that a key, a button or an animation sets off.
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
 #include "engine/particles/particle_system.h"
@@ -11,7 +12,10 @@ namespace Zorvane {
 // The key S sets "ShowMenu" on the animator of its own object.
 class ShowMenu : public Component {
  public:
+  void OnStart() override;
   void OnFrame() override;
+
+  Ref<Animator> menu;  // Its own object's, from the start on.
 };
 
 // Sounds for an animation's cues. An absent clip plays nothing.

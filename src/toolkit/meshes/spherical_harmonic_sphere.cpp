@@ -1,5 +1,7 @@
 #include "toolkit/meshes/spherical_harmonic_sphere.h"
 
+#include <utility>
+
 #include "foundation/math/vector_extensions.h"
 
 namespace Common {
@@ -24,11 +26,11 @@ SphericalHarmonicSphereMesh::SphericalHarmonicSphereMesh(int resolution,
 }
 
 Vec3 SphericalHarmonicSphereMesh::eval(float theta, float phi) const {
-  const auto waves = [this](size_t first, float angle) {
-    return std::pow(std::sin(float(m[first]) * angle), float(m[first + 1])) +
-           std::pow(std::cos(float(m[first + 2]) * angle), float(m[first + 3]));
-  };
-  const float r = waves(0, phi) + waves(4, theta);
+  float r = 0;
+  for (const auto [first, angle] : {std::pair{size_t(0), phi}, std::pair{size_t(4), theta}}) {
+    r += std::pow(std::sin(float(m[first]) * angle), float(m[first + 1]));
+    r += std::pow(std::cos(float(m[first + 2]) * angle), float(m[first + 3]));
+  }
   return Vec3{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)} * r;
 }
 

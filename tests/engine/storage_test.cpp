@@ -526,32 +526,33 @@ TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
       {"folder renamed", [&] { fs::rename(folder, folder + ".old"); }},
       {"damaged in place", [&] { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }},
   };
-  for (const auto& [what, change] : cases) {
-    fs::remove_all(temp.path());
-    fs::create_directories(folder);
-    WriteOthersFile(others);
-    const LogCapture log;
-    {
-      Game game(folder);
-      for (const char* element : {"Helium", "Lithium", "Beryllium"}) {
-        Store::SetInt(element, 1);
-        game.runtime.RunFrame();
-        Store::WaitForWriter();
-        if (std::string_view(element) == "Helium") {
-          EXPECT_THAT(NoticesTaken(), testing::IsEmpty()) << what;
-          change();
-        } else {
+  // After the first find, or after the last, when nothing more is written until the game ends.
+  for (const int changedAfter : {1, 3}) {
+    for (const auto& [what, change] : cases) {
+      fs::remove_all(temp.path());
+      fs::create_directories(folder);
+      WriteOthersFile(others);
+      const LogCapture log;
+      {
+        Game game(folder);
+        int find = 0;
+        for (const char* element : {"Helium", "Lithium", "Beryllium"}) {
+          Store::SetInt(element, 1);
+          game.runtime.RunFrame();
+          Store::WaitForWriter();
           // Once, and only for the change.
-          EXPECT_EQ(NoticesTaken().size(), std::string_view(element) == "Lithium" ? 1 : 0) << what;
+          EXPECT_EQ(NoticesTaken().size(), find == changedAfter ? 1 : 0) << what;
+          if (++find == changedAfter) change();
         }
       }
+      EXPECT_EQ(log.Count("cannot be saved"), 0) << what;
+      const int setAside = log.Count("set aside");
+      const Game game(folder);
+      for (const char* element : {"Helium", "Lithium", "Beryllium"}) {
+        EXPECT_EQ(Store::GetInt(element), 1) << what << ", changed after find " << changedAfter;
+      }
+      EXPECT_EQ(log.Count("set aside"), setAside) << what << ": the file was whole";
     }
-    EXPECT_EQ(log.Count("cannot be saved"), 0) << what;
-    const int setAside = log.Count("set aside");
-    const Game game(folder);
-    for (const char* element : {"Helium", "Lithium", "Beryllium"})
-      EXPECT_EQ(Store::GetInt(element), 1) << what;
-    EXPECT_EQ(log.Count("set aside"), setAside) << what << ": the file was whole";
   }
 }
 

@@ -215,7 +215,10 @@ class Writer : public std::enable_shared_from_this<Writer> {
     std::unique_lock lock(mMutex);
     while (!mbAbandoned) {
       if (mPending.empty() || !mbMayTry) {
-        if (mbStopping) break;
+        if (mbStopping) {
+          rewriteMovedFileOnClosing(lock);
+          break;
+        }
         mbIsSettled = true;
         mSettled.notify_all();
         mWake.wait(lock);
@@ -271,6 +274,13 @@ class Writer : public std::enable_shared_from_this<Writer> {
       mMailbox->Post(noticeOf(error.kind), refusalOf(error, mPath));
       return Outcome::Refused;
     }
+  }
+
+  // A file replaced while nothing was waiting to be written still gets all the game holds before it ends.
+  void rewriteMovedFileOnClosing(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    if (mFile && !mFile->isWhereItWas()) attempt({});
+    lock.lock();
   }
 
   // A file removed, renamed, replaced or written by another program while the game ran is let go of, and

@@ -556,6 +556,31 @@ TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
   }
 }
 
+// The first write of a file made by an earlier version turns its log on, and syncs several times.
+TEST(Store, AFileRemovedWhileItIsWrittenIsWrittenAgain) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  RunSql(file,
+         "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; PRAGMA user_version = 1; "
+         "INSERT INTO entries VALUES ('Helium', 1)");
+  FaultyDisk::Install();
+  const LogCapture log;
+  {
+    Game game(folder.path());
+    FaultyDisk::siSyncMs = 100;
+    Store::SetInt("Lithium", 1);
+    game.runtime.RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds{150});
+    fs::remove(file);
+    Store::WaitForWriter();
+    FaultyDisk::siSyncMs = 0;
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::Remade));
+  }
+  EXPECT_EQ(log.Count("cannot be saved"), 0) << testing::PrintToString(log.lines);
+  const Game game(folder.path());
+  EXPECT_EQ(Store::GetInt("Helium") + Store::GetInt("Lithium"), 2);
+}
+
 TEST(Store, AKeyStoredAsBytesNeverStandsForTheTextKey) {
   const TempFolder folder;
   RunSql(folder.path() + "/touch.db",

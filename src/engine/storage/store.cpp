@@ -270,6 +270,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
                                                          mPath, error.what()));
         return Outcome::Busy;
       }
+      if (const std::optional<Outcome> retried = retryIfMoved(batch)) return *retried;
       mFile.reset();
       mMailbox->Post(noticeOf(error.kind), refusalOf(error, mPath));
       return Outcome::Refused;
@@ -290,6 +291,17 @@ class Writer : public std::enable_shared_from_this<Writer> {
     StoreFile::Abandon(std::move(*mFile));
     mFile.reset();
     mbIsMoved = true;
+  }
+
+  // A write that failed because the file went away while it was written is tried once more, on whatever
+  // stands at the path now.
+  std::optional<Outcome> retryIfMoved(const Values& batch) {
+    if (mbIsRetrying || !mFile || mFile->isWhereItWas()) return std::nullopt;
+    checkFileIsWhereItWas();
+    mbIsRetrying = true;
+    const Outcome outcome = attempt(batch);
+    mbIsRetrying = false;
+    return outcome;
   }
 
   // Gives a file met in place of the one that was everything the game knows. Answers whether it did; a
@@ -340,6 +352,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   Values mKnown;  // Everything the file holds, for a file that must be made again.
   std::optional<Clock::time_point> mBusySince;
   bool mbIsMoved = false;  // What stands at the path is not the file that was opened.
+  bool mbIsRetrying = false;
   const std::shared_ptr<Mailbox> mMailbox;
 
   std::mutex mMutex;

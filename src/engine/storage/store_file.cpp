@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -84,6 +86,12 @@ Kind kindOfFolder(const std::string& path) {
   return Kind::Unavailable;
 }
 
+size_t fullLengthOf(const std::string& path) {
+  if (path.starts_with('/')) return path.size();
+  char folder[PATH_MAX];
+  return path.size() + 1 + (getcwd(folder, sizeof folder) ? std::strlen(folder) : size_t(PATH_MAX));
+}
+
 bool hasLog(const std::string& path) {
   std::error_code ignored;
   return fs::file_size(path + "-wal", ignored) > 0 && !ignored;
@@ -147,8 +155,7 @@ StoreFile::StoreFile(const std::string& path, int flags, const char* query)
     : mDatabase(nullptr, sqlite3_close), mPath(path) {
   // SQLite cannot open a file whose full path is longer than its limit.
   const sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
-  std::error_code ignored;
-  if (system && fs::absolute(path, ignored).string().size() >= size_t(system->mxPathname)) {
+  if (system && fullLengthOf(path) >= size_t(system->mxPathname)) {
     throw StoreError(Kind::TooLong, "the folder's path is too long");
   }
   sqlite3* database = nullptr;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/resources/text_resources.h"
@@ -141,6 +144,7 @@ TEST(Store, SetsEveryDamagedFileAsideAndStartsFresh) {
     const Game game(folder.path());
     EXPECT_EQ(Store::GetInt("Helium"), 1);
     EXPECT_EQ(log.Count("set aside"), 1);
+    EXPECT_EQ(log.Count("was damaged"), 1);
     // Its header counts the changes, so only the rest need be the same.
     EXPECT_EQ(Contents(file + suffix).substr(100), damaged.substr(100));
   }
@@ -169,6 +173,7 @@ TEST(Store, AFolderThatCannotBeWrittenIsReportedOnceAndStillRead) {
                   }
                 }
                 EXPECT_EQ(log.Count("cannot be saved"), 1);
+                EXPECT_EQ(log.Count("the folder cannot be written"), 1) << testing::PrintToString(log.lines);
               }
             })),
             0);
@@ -308,7 +313,7 @@ TEST(Store, ATableThatIsNotTheStoresOwnIsSetAsideWithItsRows) {
       Store::SetInt("Carbon", 3);
       game.runtime.RunFrame();
     }
-    EXPECT_EQ(log.Count("set aside"), 1) << schema;
+    EXPECT_EQ(log.Count("made by another program and has been set aside"), 1) << schema;
     EXPECT_EQ(log.Count("cannot be saved"), 0) << schema;
     const Game game(folder.path());
     EXPECT_EQ(Store::GetInt("Carbon"), 3) << schema;
@@ -428,24 +433,209 @@ TEST(Store, NoFrameWaitsForALockOrTheDisk) {
   for (int frame = 1; frame <= 22; ++frame) EXPECT_EQ(Store::GetInt(fmt::format("frame{}", frame)), frame);
 }
 
-TEST(Store, TwoRunningCopiesKeepEachOthersProgress) {
+TEST(Store, ASecondCopyOnOneFileSaysSoAndKeepsNothingUntilTheFirstHasEnded) {
   const TempFolder folder;
-  const auto play = [&](const std::string& player) {
-    return Spawn([&] {
-      const LogCapture log;
+  int opened[2], finish[2];
+  ASSERT_EQ(pipe(opened), 0);
+  ASSERT_EQ(pipe(finish), 0);
+  const pid_t first = Spawn([&] {
+    Game game(folder.path());
+    char signal = 1;
+    if (write(opened[1], &signal, 1) != 1 || read(finish[0], &signal, 1) != 1) return;
+    for (int frame = 0; frame < 300; ++frame) {
+      Store::SetInt("ada" + std::to_string(frame), frame);
+      game.runtime.RunFrame();
+    }
+    Store::Close();
+  });
+  char signal = 0;
+  ASSERT_EQ(read(opened[0], &signal, 1), 1);
+  {
+    const LogCapture log;
+    {
       Game game(folder.path());
+      EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::InUse));
+      EXPECT_EQ(write(finish[1], &signal, 1), 1);
       for (int frame = 0; frame < 300; ++frame) {
-        Store::SetInt(player + std::to_string(frame), frame);
+        Store::SetInt("bob" + std::to_string(frame), frame);
+        Store::SetInt("ada" + std::to_string(frame), -1);
         game.runtime.RunFrame();
       }
-      Store::Close();
-      EXPECT_EQ(log.Count(".db"), 0);
-    });
-  };
-  for (const pid_t child : {play("ada"), play("bob")}) EXPECT_EQ(Join(child), 0);
+      EXPECT_EQ(Store::GetInt("bob299"), 299);
+    }
+    EXPECT_EQ(log.Count("another copy of the game is keeping it"), 1);
+    // The other edition has a file of its own.
+    Game game(folder.path(), HardwareKind::Headset);
+    EXPECT_THAT(NoticesTaken(), testing::IsEmpty());
+  }
+  EXPECT_EQ(Join(first), 0);
   const Game game(folder.path());
+  EXPECT_THAT(NoticesTaken(), testing::IsEmpty());
   EXPECT_EQ(Store::KeysStartingWith("ada").size(), 300);
-  EXPECT_EQ(Store::KeysStartingWith("bob").size(), 300);
+  EXPECT_EQ(Store::GetInt("ada299"), 299);
+  EXPECT_THAT(Store::KeysStartingWith("bob"), testing::IsEmpty());
+}
+
+TEST(Store, ACopyThatDiedLeavesTheFileToTheNext) {
+  const TempFolder folder;
+  int opened[2];
+  ASSERT_EQ(pipe(opened), 0);
+  const pid_t crashed = Spawn([&] {
+    const Game game(folder.path());
+    const char signal = 1;
+    if (write(opened[1], &signal, 1) != 1) return;
+    pause();
+  });
+  char signal = 0;
+  ASSERT_EQ(read(opened[0], &signal, 1), 1);
+  kill(crashed, SIGKILL);
+  ASSERT_TRUE(WIFSIGNALED(Join(crashed)));
+  {
+    Game game(folder.path());
+    EXPECT_THAT(NoticesTaken(), testing::IsEmpty());
+    Store::SetInt("Helium", 1);
+  }
+  const Game game(folder.path());
+  EXPECT_EQ(Store::GetInt("Helium"), 1);
+}
+
+// Another player's file, as the store writes it.
+void WriteOthersFile(const std::string& path) {
+  RunSql(path,
+         "PRAGMA journal_mode = WAL; CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+         "PRAGMA user_version = 1; INSERT INTO entries VALUES ('Hydrogen', 1), ('Carbon', 1), ('Neon', 1); "
+         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+         "INSERT INTO entries SELECT printf('note%04d', i), printf('%040d', i) FROM n");
+}
+
+// Whatever happens to the file while the game runs, every find it has made is in the file at the path.
+TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
+  const TempFolder temp;
+  const std::string folder = temp.path() + "/data", file = folder + "/touch.db";
+  const std::string others = temp.path() + "/others.db";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"removed", [&] { fs::remove(file); }},
+      {"removed with its log",
+       [&] {
+         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix);
+       }},
+      {"folder removed", [&] { fs::remove_all(folder); }},
+      {"renamed over", [&] { fs::rename(others, file); }},
+      {"copied over in place", [&] { std::ofstream(file, std::ios::binary) << Contents(others); }},
+      {"renamed", [&] { fs::rename(file, file + ".old"); }},
+      {"folder renamed", [&] { fs::rename(folder, folder + ".old"); }},
+      {"damaged in place", [&] { std::ofstream(file, std::ios::binary) << std::string(5000, 'x'); }},
+  };
+  // After the first find, or after the last, when nothing more is written until the game ends.
+  for (const int changedAfter : {1, 3}) {
+    for (const auto& [what, change] : cases) {
+      fs::remove_all(temp.path());
+      fs::create_directories(folder);
+      WriteOthersFile(others);
+      const LogCapture log;
+      {
+        Game game(folder);
+        int find = 0;
+        for (const char* element : {"Helium", "Lithium", "Beryllium"}) {
+          Store::SetInt(element, 1);
+          game.runtime.RunFrame();
+          Store::WaitForWriter();
+          // Once, and only for the change.
+          EXPECT_EQ(NoticesTaken().size(), find == changedAfter ? 1 : 0) << what;
+          if (++find == changedAfter) change();
+        }
+      }
+      EXPECT_EQ(log.Count("cannot be saved"), 0) << what;
+      const int setAside = log.Count("set aside");
+      const Game game(folder);
+      for (const char* element : {"Helium", "Lithium", "Beryllium"}) {
+        EXPECT_EQ(Store::GetInt(element), 1) << what << ", changed after find " << changedAfter;
+      }
+      EXPECT_EQ(log.Count("set aside"), setAside) << what << ": the file was whole";
+    }
+  }
+}
+
+// The first write of a file made by an earlier version turns its log on, and syncs several times.
+TEST(Store, AFileRemovedWhileItIsWrittenIsWrittenAgain) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  RunSql(file,
+         "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; PRAGMA user_version = 1; "
+         "INSERT INTO entries VALUES ('Helium', 1)");
+  FaultyDisk::Install();
+  const LogCapture log;
+  {
+    Game game(folder.path());
+    FaultyDisk::siSyncMs = 100;
+    Store::SetInt("Lithium", 1);
+    game.runtime.RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds{150});
+    fs::remove(file);
+    Store::WaitForWriter();
+    FaultyDisk::siSyncMs = 0;
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::Remade));
+  }
+  EXPECT_EQ(log.Count("cannot be saved"), 0) << testing::PrintToString(log.lines);
+  const Game game(folder.path());
+  EXPECT_EQ(Store::GetInt("Helium") + Store::GetInt("Lithium"), 2);
+}
+
+TEST(Store, AKeyStoredAsBytesNeverStandsForTheTextKey) {
+  const TempFolder folder;
+  RunSql(folder.path() + "/touch.db",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; PRAGMA user_version = 1; "
+         "INSERT INTO entries VALUES ('Helium', 1), (x'48656c69756d', 0), (x'4c69746869756d', 1)");
+  for (int run = 0; run < 2; ++run) {
+    const Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Helium"), 1);
+    EXPECT_FALSE(Store::HasKey("Lithium"));
+    Store::SetInt("Helium", 1);
+  }
+}
+
+TEST(Store, AFolderWhosePathIsTooLongIsSaidToBe) {
+  const TempFolder temp;
+  const std::string folder = fmt::format("{}/{}/{}/{}", temp.path(), std::string(200, 'a'),
+                                         std::string(200, 'b'), std::string(200, 'c'));
+  const LogCapture log;
+  {
+    const Game game(folder);
+    Store::SetInt("Helium", 1);
+    Store::WaitForWriter();
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::TooLong));
+  }
+  EXPECT_EQ(log.Count("the folder's path is too long"), 1) << testing::PrintToString(log.lines);
+}
+
+// A disk out of room or of files says so, in the window and in the log, whatever SQLite calls it.
+TEST(Store, ADiskWithNoRoomOrNoFilesLeftIsAFullDisk) {
+  const TempFolder temp;
+  const std::pair<const char*, int64_t> cases[] = {{"nr_inodes=3,size=1m", 0}, {"size=64k", 64 * 1024}};
+  for (const auto& [options, filler] : cases) {
+    const int status = Join(Spawn([&] {
+      if (unshare(getuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("tmpfs", temp.path().c_str(), "tmpfs", 0, options) != 0) {
+        _exit(77);
+      }
+      // Fills the disk all but a few bytes.
+      std::ofstream(temp.path() + "/filler", std::ios::binary) << std::string(size_t(filler), 'x');
+      const LogCapture log;
+      {
+        Game game(temp.path());
+        Store::SetInt("Helium", 1);
+        game.runtime.RunFrame();
+        Store::WaitForWriter();
+        EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::DiskFull)) << options;
+      }
+      EXPECT_EQ(
+          log.Count(fmt::format("progress cannot be saved in {}/touch.db: the disk is full", temp.path())), 1)
+          << options << testing::PrintToString(log.lines);
+    }));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(status, 0) << options;
+  }
 }
 
 TEST(Achievements, AnswerThroughThePumpAndOutliveTheRun) {

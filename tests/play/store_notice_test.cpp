@@ -29,6 +29,7 @@ TEST(StoreNotice, ATouchPlayerHearsOnceThatTheirFileWasReplacedAndWhatWasKept) {
   WriteStore(folder.path() + "/touch.db",
              "CREATE TABLE entries (key TEXT PRIMARY KEY, value CHECK (value < 5))");
   TouchPlayer player(TouchPlayer::Shape{HardwareKind::Tablet, false}, folder.path());
+  player.WaitForText("Your progress file was made by another program");
   player.WaitForText("It kept the 2 elements you had found.");
   player.ExpectLegible();
   player.ClickText("OK");

@@ -221,6 +221,30 @@ TEST(Window, KeepsTheProgressInTheUsersDataFolderOrSaysWhyItCannot) {
   }
 }
 
+// One progress file is kept by one game at a time; the other edition has a file of its own.
+TEST(Window, ASecondCopyOnOneFolderSaysSoAndKeepsNothing) {
+  const XServer server;
+  const TempFolder data;
+  Process first({ZORVANE_PROGRAM, "--data-dir", data.path()}, server.environment());
+  server.GameWindow();
+  const auto play = [&](const char* device) {
+    auto copy = std::make_unique<Process>(
+        std::vector<std::string>{ZORVANE_DRIVER, "--device", device, "--data-dir", data.path()},
+        Environment{{"DISPLAY", ""}}, "step 90\ntexts\n");
+    EXPECT_EQ(copy->Wait(), 0) << copy->errors();
+    return copy;
+  };
+  const auto second = play("tablet");
+  EXPECT_THAT(second->output(), HasSubstr("The game is already open in another window"));
+  EXPECT_THAT(second->errors(), HasSubstr("another copy of the game is keeping it"));
+  EXPECT_THAT(play("headset")->errors(), testing::Not(HasSubstr("another copy")));
+
+  // The system lets go of the lock of a copy that crashed.
+  first.Signal(SIGKILL);
+  first.Wait();
+  EXPECT_THAT(play("tablet")->errors(), testing::Not(HasSubstr("another copy")));
+}
+
 TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
   const TempFolder data;
   const std::string picture = data.path() + "/a shot.png";

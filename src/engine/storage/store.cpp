@@ -1,13 +1,20 @@
 #include "engine/storage/store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/store_file.h"
@@ -30,10 +37,11 @@ constexpr auto kClosingPatience = 3000ms;
 // Trouble met on either thread, waiting for the main thread to log it and keep it for the player.
 class Mailbox {
  public:
-  void Post(Notice::Kind kind, std::string detail, std::vector<std::pair<std::string, bool>> kept = {}) {
+  void Post(Notice::Kind kind, std::string detail, std::vector<std::pair<std::string, bool>> kept = {},
+            bool wasForeign = false) {
     const std::scoped_lock lock(mMutex);
     if (!mTold.insert(kind).second) return;
-    mLetters.push_back({{kind, std::move(kept)}, std::move(detail)});
+    mLetters.push_back({{kind, std::move(kept), wasForeign}, std::move(detail)});
     mbHasNews = true;
   }
 
@@ -68,10 +76,73 @@ Notice::Kind noticeOf(Kind kind) {
       return Notice::Kind::DiskFull;
     case Kind::ReadOnly:
       return Notice::Kind::ReadOnly;
+    case Kind::TooLong:
+      return Notice::Kind::TooLong;
     default:
       return Notice::Kind::Unavailable;
   }
 }
+
+// What stops the file being written, in words that say what to do about it. SQLite's own words serve only
+// where the cause is not known.
+std::string causeOf(const StoreError& error, const std::string& path) {
+  switch (error.kind) {
+    case Kind::Full:
+      return "the disk is full";
+    case Kind::ReadOnly: {
+      const std::string folder = std::filesystem::path(path).parent_path().string();
+      return access(folder.c_str(), W_OK) == 0 ? "the file cannot be written"
+                                               : "the folder cannot be written";
+    }
+    case Kind::TooLong:
+      return "the folder's path is too long";
+    default:
+      return error.what();
+  }
+}
+
+std::string refusalOf(const StoreError& error, const std::string& path) {
+  return fmt::format("progress cannot be saved in {}: {}", path, causeOf(error, path));
+}
+
+std::string setAsideText(const std::string& path, const std::string& aside, bool wasForeign, size_t kept) {
+  return fmt::format("{} was {} and has been set aside as {}; {} entries were kept from it", path,
+                     wasForeign ? "made by another program" : "damaged", aside, kept);
+}
+
+// Held while this game keeps the file, so that a second copy knows at once. The system drops it when the
+// game ends, however it ends.
+class FileLock {
+ public:
+  enum class Outcome { Held, HeldByAnother, Unavailable };
+
+  FileLock() = default;
+  FileLock(FileLock&& other) noexcept : miDescriptor(std::exchange(other.miDescriptor, -1)) {}
+  FileLock& operator=(FileLock&& other) noexcept {
+    std::swap(miDescriptor, other.miDescriptor);
+    return *this;
+  }
+  ~FileLock() {
+    if (miDescriptor >= 0) close(miDescriptor);
+  }
+
+  // A folder that cannot be written may still hold a lock file to take.
+  Outcome Take(const std::string& path) {
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return Outcome::Unavailable;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+      const bool isTaken = errno == EWOULDBLOCK;
+      close(descriptor);
+      return isTaken ? Outcome::HeldByAnother : Outcome::Unavailable;
+    }
+    miDescriptor = descriptor;
+    return Outcome::Held;
+  }
+
+ private:
+  int miDescriptor = -1;
+};
 
 std::vector<std::pair<std::string, bool>> keysOf(const std::vector<StoredRow>& rows) {
   std::vector<std::pair<std::string, bool>> keys;
@@ -144,7 +215,10 @@ class Writer : public std::enable_shared_from_this<Writer> {
     std::unique_lock lock(mMutex);
     while (!mbAbandoned) {
       if (mPending.empty() || !mbMayTry) {
-        if (mbStopping) break;
+        if (mbStopping) {
+          rewriteMovedFileOnClosing(lock);
+          break;
+        }
         mbIsSettled = true;
         mSettled.notify_all();
         mWake.wait(lock);
@@ -174,9 +248,12 @@ class Writer : public std::enable_shared_from_this<Writer> {
   Outcome attempt(const Values& batch) {
     try {
       try {
-        if (!mFile) mFile = StoreFile::ForWriting(mPath);
-        const std::vector<StoredRow> rows(batch.begin(), batch.end());
-        mFile->Write(rows, kiTryPatienceMs);
+        checkFileIsWhereItWas();
+        if (!rewriteMovedFile(batch)) {
+          if (!mFile) mFile = StoreFile::ForWriting(mPath);
+          const std::vector<StoredRow> rows(batch.begin(), batch.end());
+          mFile->Write(rows, kiTryPatienceMs);
+        }
       } catch (const StoreError& error) {
         if (error.kind != Kind::Damaged) throw;
         replaceDamagedFile(batch);
@@ -193,11 +270,61 @@ class Writer : public std::enable_shared_from_this<Writer> {
                                                          mPath, error.what()));
         return Outcome::Busy;
       }
+      if (const std::optional<Outcome> retried = retryIfMoved(batch)) return *retried;
       mFile.reset();
-      mMailbox->Post(noticeOf(error.kind),
-                     fmt::format("progress cannot be saved in {}: {}", mPath, error.what()));
+      mMailbox->Post(noticeOf(error.kind), refusalOf(error, mPath));
       return Outcome::Refused;
     }
+  }
+
+  // A file replaced while nothing was waiting to be written still gets all the game holds before it ends.
+  void rewriteMovedFileOnClosing(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    if (mFile && !mFile->isWhereItWas()) attempt({});
+    lock.lock();
+  }
+
+  // A file removed, renamed, replaced or written by another program while the game ran is let go of, and
+  // whatever stands at the path then is taken as a file met at the start.
+  void checkFileIsWhereItWas() {
+    if (!mFile || mFile->isWhereItWas()) return;
+    StoreFile::Abandon(std::move(*mFile));
+    mFile.reset();
+    mbIsMoved = true;
+  }
+
+  // A write that failed because the file went away while it was written is tried once more, on whatever
+  // stands at the path now.
+  std::optional<Outcome> retryIfMoved(const Values& batch) {
+    if (mbIsRetrying || !mFile || mFile->isWhereItWas()) return std::nullopt;
+    checkFileIsWhereItWas();
+    mbIsRetrying = true;
+    const Outcome outcome = attempt(batch);
+    mbIsRetrying = false;
+    return outcome;
+  }
+
+  // Gives a file met in place of the one that was everything the game knows. Answers whether it did; a
+  // damaged one is left to `replaceDamagedFile`.
+  bool rewriteMovedFile(const Values& batch) {
+    if (!mbIsMoved) return false;
+    if (!mFile) mFile = StoreFile::ForWriting(mPath);
+    if (mFile->Read().isDamaged) throw StoreError(Kind::Damaged, "the file met in its place is damaged");
+    const Values all = everythingWith(batch);
+    mFile->Write(std::vector<StoredRow>(all.begin(), all.end()), kiTryPatienceMs);
+    mbIsMoved = false;
+    mMailbox->Post(Notice::Kind::Remade,
+                   fmt::format("{} was removed, moved or replaced while the game ran; it has been written "
+                               "again with all {} entries the game holds",
+                               mPath, all.size()));
+    return true;
+  }
+
+  Values everythingWith(const Values& batch, Values all = {}) const {
+    for (const Values* newer : {&mKnown, &batch}) {
+      for (const auto& [key, value] : *newer) all.insert_or_assign(key, value);
+    }
+    return all;
   }
 
   // A file found damaged only now gives what can still be read, and everything known goes to a new one.
@@ -210,16 +337,13 @@ class Writer : public std::enable_shared_from_this<Writer> {
     }
     mFile.reset();
     const std::string aside = StoreFile::SetAside(mPath);
-    Values all(contents.rows.begin(), contents.rows.end());
-    for (const Values* newer : {const_cast<const Values*>(&mKnown), &batch}) {
-      for (const auto& [key, value] : *newer) all.insert_or_assign(key, value);
-    }
+    const Values all = everythingWith(batch, Values(contents.rows.begin(), contents.rows.end()));
     mFile = StoreFile::ForWriting(mPath);
     mFile->Write(std::vector<StoredRow>(all.begin(), all.end()), kiTryPatienceMs);
+    mbIsMoved = false;
     mMailbox->Post(Notice::Kind::SetAside,
-                   fmt::format("{} was damaged and has been set aside as {}; {} entries were kept from it",
-                               mPath, aside, contents.rows.size()),
-                   keysOf(contents.rows));
+                   setAsideText(mPath, aside, contents.isForeign, contents.rows.size()),
+                   keysOf(std::vector<StoredRow>(all.begin(), all.end())), contents.isForeign);
   }
 
   const std::string mPath;
@@ -227,6 +351,8 @@ class Writer : public std::enable_shared_from_this<Writer> {
   std::optional<StoreFile> mFile;
   Values mKnown;  // Everything the file holds, for a file that must be made again.
   std::optional<Clock::time_point> mBusySince;
+  bool mbIsMoved = false;  // What stands at the path is not the file that was opened.
+  bool mbIsRetrying = false;
   const std::shared_ptr<Mailbox> mMailbox;
 
   std::mutex mMutex;
@@ -245,6 +371,7 @@ struct State {
   bool commitIsDue = false;
   std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
   std::shared_ptr<Writer> writer;
+  FileLock lock;
   std::deque<Notice> notices;
 } sState;
 
@@ -281,8 +408,7 @@ std::optional<StoreFile> read(StoreFile::Contents& contents) {
     if (file->isReadOnly()) throw StoreError(Kind::ReadOnly, "the file is read-only");
     return file;
   } catch (const StoreError& error) {
-    sState.mailbox->Post(noticeOf(error.kind),
-                         fmt::format("progress cannot be saved in {}: {}", sState.path, error.what()));
+    sState.mailbox->Post(noticeOf(error.kind), refusalOf(error, sState.path));
   }
   if (!hasRead) {
     try {
@@ -297,16 +423,27 @@ std::optional<StoreFile> read(StoreFile::Contents& contents) {
 void setAside(const StoreFile::Contents& contents) {
   try {
     const std::string aside = StoreFile::SetAside(sState.path);
-    sState.mailbox->Post(
-        Notice::Kind::SetAside,
-        fmt::format("{} was damaged and has been set aside as {}; {} entries were kept from it", sState.path,
-                    aside, contents.rows.size()),
-        keysOf(contents.rows));
+    sState.mailbox->Post(Notice::Kind::SetAside,
+                         setAsideText(sState.path, aside, contents.isForeign, contents.rows.size()),
+                         keysOf(contents.rows), contents.isForeign);
     for (const auto& [key, value] : sState.values) sState.unsaved.insert(key);
     sState.commitIsDue = true;
   } catch (const StoreError& error) {
-    sState.mailbox->Post(noticeOf(error.kind),
-                         fmt::format("progress cannot be saved in {}: {}", sState.path, error.what()));
+    sState.mailbox->Post(noticeOf(error.kind), refusalOf(error, sState.path));
+  }
+}
+
+// Another copy of the game keeps the file: this one reads it, writes nothing beside it, and keeps nothing.
+void readKeptByAnother() {
+  sState.mailbox->Post(Notice::Kind::InUse,
+                       fmt::format("progress cannot be saved in {}: another copy of the game is keeping it, "
+                                   "so this copy plays on without saving",
+                                   sState.path));
+  try {
+    for (StoredRow& row : StoreFile::ForReading(sState.path).Read().rows)
+      sState.values.insert(std::move(row));
+  } catch (const StoreError&) {
+    // The other copy has not written anything yet.
   }
 }
 
@@ -359,6 +496,13 @@ void Open(const std::string& folder, Edition edition, std::string_view whyNoFold
     return;
   }
   sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (sState.lock.Take(sState.path + ".lock") == FileLock::Outcome::HeldByAnother) {
+    readKeptByAnother();
+    deliverNotices();
+    return;
+  }
   StoreFile::Contents contents;
   std::optional<StoreFile> file = read(contents);
   for (const StoredRow& row : contents.rows) sState.values.insert(row);

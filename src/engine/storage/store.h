@@ -34,11 +34,16 @@ struct Notice {
     DiskFull,     // There is no room left.
     Locked,       // Another program has held the file for a while; the changes wait for it.
     Unavailable,  // Writing fails for another reason.
+    TooLong,      // The folder's path is too long for the file to be opened.
+    InUse,        // Another copy of the game keeps this file; this one keeps nothing.
     SetAside,     // The file was damaged or not the store's own; a new one holds what could be read from it.
+    Remade,  // The file was removed, moved or replaced while the game ran; it now holds all the game knows.
   };
   Kind kind;
-  // For SetAside: the keys that were read back from the old file, and whether each held a true flag.
+  // For SetAside: the keys that the new file holds, and whether each is a true flag.
   std::vector<std::pair<std::string, bool>> kept;
+  // For SetAside: the file read whole, but its tables were another program's.
+  bool wasForeign = false;
 };
 // The oldest one not yet taken.
 std::optional<Notice> TakeNotice();

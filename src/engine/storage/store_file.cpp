@@ -1,10 +1,16 @@
 #include "engine/storage/store_file.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -61,6 +67,31 @@ std::string uriOf(const std::string& path, const char* query) {
   return query ? uri + "?" + query : uri;
 }
 
+// SQLite's own words for a file it cannot open or write seldom say why: it tries again for reading only, and
+// that attempt's error is the one kept. The folder says whether it is full or cannot be written.
+Kind kindOfFolder(const std::string& path) {
+  // A folder that could not be made is the fault of the nearest one there is.
+  fs::path existing = fs::path(path).parent_path();
+  std::error_code ignored;
+  while (!fs::exists(existing, ignored) && existing.has_relative_path()) existing = existing.parent_path();
+  const std::string folder = existing.string();
+  struct statvfs room {};
+  if (statvfs(folder.c_str(), &room) == 0 &&
+      ((room.f_files > 0 && room.f_favail == 0) || room.f_bavail == 0)) {
+    return Kind::Full;
+  }
+  if (access(folder.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+    return Kind::ReadOnly;
+  }
+  return Kind::Unavailable;
+}
+
+size_t fullLengthOf(const std::string& path) {
+  if (path.starts_with('/')) return path.size();
+  char folder[PATH_MAX];
+  return path.size() + 1 + (getcwd(folder, sizeof folder) ? std::strlen(folder) : size_t(PATH_MAX));
+}
+
 bool hasLog(const std::string& path) {
   std::error_code ignored;
   return fs::file_size(path + "-wal", ignored) > 0 && !ignored;
@@ -79,6 +110,8 @@ class StoreFile::Statement {
 
   // Whether there is a row to read.
   bool Step() { return mFile.check(sqlite3_step(mHandle)) == SQLITE_ROW; }
+
+  bool IsText(int column) const { return sqlite3_column_type(mHandle, column) == SQLITE_TEXT; }
 
   void RunWith(const StoredRow& row) {
     bind(1, row.first);
@@ -119,7 +152,12 @@ class StoreFile::Statement {
 };
 
 StoreFile::StoreFile(const std::string& path, int flags, const char* query)
-    : mDatabase(nullptr, sqlite3_close) {
+    : mDatabase(nullptr, sqlite3_close), mPath(path) {
+  // SQLite cannot open a file whose full path is longer than its limit.
+  const sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+  if (system && fullLengthOf(path) >= size_t(system->mxPathname)) {
+    throw StoreError(Kind::TooLong, "the folder's path is too long");
+  }
   sqlite3* database = nullptr;
   const int result = sqlite3_open_v2(uriOf(path, query).c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
   mDatabase.reset(database);
@@ -136,12 +174,16 @@ StoreFile::~StoreFile() {
 
 StoreFile::StoreFile(StoreFile&& other) noexcept
     : mDatabase(std::move(other.mDatabase)),
+      mPath(std::move(other.mPath)),
+      mFingerprint(std::exchange(other.mFingerprint, std::nullopt)),
       mCopyFolder(std::exchange(other.mCopyFolder, std::string{})),
       mbIsPrepared(other.mbIsPrepared) {}
 
 StoreFile& StoreFile::operator=(StoreFile&& other) noexcept {
   const StoreFile old(std::move(*this));
   mDatabase = std::move(other.mDatabase);
+  mPath = std::move(other.mPath);
+  mFingerprint = std::exchange(other.mFingerprint, std::nullopt);
   mCopyFolder = std::exchange(other.mCopyFolder, std::string{});
   mbIsPrepared = other.mbIsPrepared;
   return *this;
@@ -150,7 +192,9 @@ StoreFile& StoreFile::operator=(StoreFile&& other) noexcept {
 StoreFile StoreFile::ForWriting(const std::string& path) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
-  return {path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr};
+  StoreFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  file.mFingerprint = file.fingerprint();
+  return file;
 }
 
 // A plain reader honours the log where it can use the index beside it. Without a log there is nothing to
@@ -191,7 +235,7 @@ StoreFile::Contents StoreFile::Read() {
   Contents contents;
   try {
     if (isEmpty()) return contents;
-    contents.isDamaged = !hasOwnTable();
+    contents.isDamaged = contents.isForeign = !hasOwnTable();
     std::vector<StoredRow> rows;
     // Where keys repeat, as they can in a table that is not our own, the last written is the newest.
     // A table of the store's own has no row numbers; another's may, and may repeat keys.
@@ -202,6 +246,7 @@ StoreFile::Contents StoreFile::Read() {
     } catch (const StoreError& error) {
       if (error.kind != Kind::Damaged) throw;
       contents.isDamaged = true;
+      contents.isForeign = false;
       // What lies beyond the damage may still be reached from the other end.
       std::vector<StoredRow> fromTheEnd;
       try {
@@ -215,16 +260,20 @@ StoreFile::Contents StoreFile::Read() {
     for (StoredRow& row : rows) latest.insert_or_assign(std::move(row.first), std::move(row.second));
     contents.rows.assign(std::make_move_iterator(latest.begin()), std::make_move_iterator(latest.end()));
 
-    if (!contents.isDamaged) {
-      Statement verdict(*this, "PRAGMA quick_check(1)");
-      contents.isDamaged = !verdict.Step() || verdict.Text(0) != "ok";
+    Statement verdict(*this, "PRAGMA quick_check(1)");
+    if (!verdict.Step() || verdict.Text(0) != "ok") {
+      contents.isDamaged = true;
+      contents.isForeign = false;
     }
   } catch (const StoreError& error) {
     if (error.kind != Kind::Damaged) throw;
     contents.isDamaged = true;
+    contents.isForeign = false;
   }
   // Closing would otherwise fold the log into the damaged file and delete it.
   if (contents.isDamaged) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Reading may have rolled back what a crash left half done.
+  if (mFingerprint) mFingerprint = fingerprint();
   return contents;
 }
 
@@ -251,9 +300,11 @@ bool StoreFile::hasRowNumbers() {
   return result == SQLITE_OK;
 }
 
-// Rows up to the first that cannot be read, and the values the store can hold.
+// Rows up to the first that cannot be read, and the values the store can hold. The store's keys are text; a
+// key of bytes that spell one of them is another's, and must not stand in for it.
 void StoreFile::readRows(const char* sql, std::vector<StoredRow>& rows) {
   for (Statement select(*this, sql); select.Step();) {
+    if (!select.IsText(0)) continue;
     if (auto value = select.Value(1)) rows.emplace_back(select.Text(0), std::move(*value));
   }
 }
@@ -276,6 +327,37 @@ void StoreFile::Write(std::span<const StoredRow> rows, int patienceMs) {
   // there is no room for the file to grow, the rows are safe in the log and the next commit tries again.
   sqlite3_busy_timeout(mDatabase.get(), 0);
   sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  mFingerprint = fingerprint();
+}
+
+bool StoreFile::isWhereItWas() const { return !mFingerprint || fingerprint() == mFingerprint; }
+
+std::optional<StoreFile::Fingerprint> StoreFile::fingerprint() const {
+  struct stat status {};
+  if (stat(mPath.c_str(), &status) != 0) return std::nullopt;
+  Fingerprint print{status.st_dev,
+                    status.st_ino,
+                    status.st_size,
+                    status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec,
+                    status.st_ctim.tv_sec * 1'000'000'000L + status.st_ctim.tv_nsec,
+                    std::string(100, '\0')};
+  // The header counts the file's changes, and a copy written over it within the same tick of the clock
+  // brings its own.
+  const int descriptor = open(mPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    const ssize_t got = pread(descriptor, print.header.data(), print.header.size(), 0);
+    print.header.resize(size_t(std::max<ssize_t>(got, 0)));
+    close(descriptor);
+  }
+  return print;
+}
+
+void StoreFile::Abandon(StoreFile&& file) {
+  const std::string path = file.mPath;
+  if (file.mDatabase) sqlite3_db_config(file.mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  { const StoreFile closing(std::move(file)); }
+  std::error_code ignored;
+  for (const char* log : {"-wal", "-shm"}) fs::remove(path + log, ignored);
 }
 
 std::string StoreFile::SetAside(const std::string& path) {
@@ -295,6 +377,7 @@ int StoreFile::check(int result) const {
   Kind kind = kindOf(result, mDatabase ? sqlite3_system_errno(mDatabase.get()) : 0);
   // A file that could only be opened for reading fails at whatever it would have to write beside itself.
   if (kind == Kind::Unavailable && mDatabase && isReadOnly()) kind = Kind::ReadOnly;
+  if (kind == Kind::Unavailable) kind = kindOfFolder(mPath);
   // Closing would otherwise fold the log into the damaged file and delete it.
   if (kind == Kind::Damaged) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   const char* message = mDatabase ? sqlite3_errmsg(mDatabase.get()) : sqlite3_errstr(result);
@@ -342,6 +425,7 @@ void StoreFile::prepareForWriting(int patienceMs) {
     }
   }
   mbIsPrepared = true;
+  mFingerprint = fingerprint();
 }
 
 }  // namespace Engine

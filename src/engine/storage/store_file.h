@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -18,8 +19,9 @@ using StoredValue = std::variant<int, float, std::string>;
 using StoredRow = std::pair<std::string, StoredValue>;
 
 struct StoreError : Error {
-  // Why a file cannot be read or written. Full and ReadOnly are worth telling the player as they are.
-  enum class Kind { Busy, Damaged, Full, ReadOnly, Unavailable };
+  // Why a file cannot be read or written. Full, ReadOnly and TooLong are worth telling the player as they
+  // are.
+  enum class Kind { Busy, Damaged, Full, ReadOnly, TooLong, Unavailable };
 
   StoreError(Kind cause, const std::string& message) : Error(message), kind(cause) {}
   Kind kind;
@@ -44,6 +46,8 @@ class StoreFile {
     // The file fails its check, or its table is not the one this store makes. What could be read is in
     // `rows`.
     bool isDamaged = false;
+    // Of a damaged file: it reads whole, but its tables were made by another program.
+    bool isForeign = false;
   };
   // Every row that can be read, even from a damaged file. Throws only if the file cannot be read at all.
   Contents Read();
@@ -51,6 +55,13 @@ class StoreFile {
   bool isReadOnly() const;
   // All or nothing, and on the disk when it returns. Waits no longer than `patienceMs` for another program.
   void Write(std::span<const StoredRow> rows, int patienceMs);
+
+  // Whether the file at the path is still the one opened, unchanged since it was opened or last written:
+  // not removed, renamed, replaced or written by anyone else.
+  bool isWhereItWas() const;
+  // For a file that has been replaced or written by another: closes it without folding its log into
+  // whatever stands at the path now, and removes that log, whose pages belong to the file that was.
+  static void Abandon(StoreFile&& file);
 
   // Renames a closed file and its log to a name not yet taken, and answers with that name.
   static std::string SetAside(const std::string& path);
@@ -66,8 +77,18 @@ class StoreFile {
   bool hasRowNumbers();
   void readRows(const char* sql, std::vector<StoredRow>& rows);
   void prepareForWriting(int patienceMs);
+  // What `isWhereItWas` compares: the file's identity, its size and times, and its header.
+  struct Fingerprint {
+    bool operator==(const Fingerprint&) const = default;
+    unsigned long device = 0, inode = 0;
+    long size = 0, modified = 0, changed = 0;
+    std::string header;
+  };
+  std::optional<Fingerprint> fingerprint() const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
+  std::string mPath;
+  std::optional<Fingerprint> mFingerprint;  // Of a file opened for writing.
   std::string mCopyFolder;  // A copy opened in place of a file that could not be read where it is.
   bool mbIsPrepared = false;
 };

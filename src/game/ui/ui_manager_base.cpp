@@ -38,11 +38,14 @@ int elementsFoundIn(const StoreNotice& notice) {
 
 void showStoreNotice(const StoreNotice& notice) {
   using enum StoreNotice::Kind;
-  constexpr std::pair<StoreNotice::Kind, const char*> kaMessages[]{{NoFolder, "Store_NoFolder"},
-                                                                   {ReadOnly, "Store_ReadOnly"},
-                                                                   {DiskFull, "Store_DiskFull"},
-                                                                   {Locked, "Store_Locked"},
-                                                                   {Unavailable, "Store_Unavailable"}};
+  constexpr std::pair<StoreNotice::Kind, const char*> kaMessages[]{
+      {NoFolder, "Store_NoFolder"}, {ReadOnly, "Store_ReadOnly"},       {DiskFull, "Store_DiskFull"},
+      {Locked, "Store_Locked"},     {Unavailable, "Store_Unavailable"}, {TooLong, "Store_TooLong"},
+      {InUse, "Store_InUse"}};
+  if (notice.kind == Remade) {
+    UIManagerBase::ShowPopup("Store_Replaced", "Store_Remade", "OK");
+    return;
+  }
   if (notice.kind != SetAside) {
     const auto message =
         std::ranges::find(kaMessages, notice.kind, &std::pair<StoreNotice::Kind, const char*>::first);
@@ -50,9 +53,10 @@ void showStoreNotice(const StoreNotice& notice) {
     return;
   }
   const int found = elementsFoundIn(notice);
-  const std::string message =
-      found > 1 ? LocalisationManager::GetFormattedString("Store_SetAside", {found})
-                : LocalisationManager::GetString(found == 1 ? "Store_SetAsideOne" : "Store_SetAsideNone");
+  const std::string stem = notice.wasForeign ? "Store_ForeignSetAside" : "Store_SetAside";
+  const std::string message = found > 1
+                                  ? LocalisationManager::GetFormattedString(stem, {found})
+                                  : LocalisationManager::GetString(stem + (found == 1 ? "One" : "None"));
   UIManagerBase::ShowPopup("Store_Replaced", message, "OK");
 }
 

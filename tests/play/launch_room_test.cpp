@@ -58,16 +58,19 @@ struct Visitor : HeadsetPlayer {
 
 std::string_view record() { return Store::GetString(ksRecordKey); }
 
-// Two voices at once cannot both be followed.
+// Two voices at once cannot both be followed. The welcome plays only on the run's first visit.
 TEST(LaunchRoom, TheWelcomeGivesWayToAFacility) {
-  Visitor player;
-  player.WaitUntilSecond(3);
-  player.Click("Reactor");
-  for (float second = 3.5f; second < 18; second += 0.5f) {
-    player.WaitUntilSecond(second);
-    EXPECT_TRUE(player.Hears(clipOf("Reactor"))) << second;
-    EXPECT_FALSE(player.Hears("Audio/Facility/welcome") || player.Hears("Audio/Facility/intro")) << second;
-  }
+  InAFreshRun([] {
+    Visitor player;
+    player.WaitUntilSecond(3);
+    ASSERT_TRUE(player.Hears("Audio/Facility/welcome"));
+    player.Click("Reactor");
+    for (float second = 3.5f; second < 18; second += 0.5f) {
+      player.WaitUntilSecond(second);
+      EXPECT_TRUE(player.Hears(clipOf("Reactor"))) << second;
+      EXPECT_FALSE(player.Hears("Audio/Facility/welcome") || player.Hears("Audio/Facility/intro")) << second;
+    }
+  });
 }
 
 TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {
@@ -209,46 +212,55 @@ TEST(LaunchRoom, TheRayReachesWhatIsPointedAt) {
   expectReach();
 }
 
-TEST(LaunchRoom, DoesNotCountANarrationThatIsCutShort) {
+// A narration is heard when it stops while its facility is still the one speaking: at its own end, or faded
+// out by letting go over nothing. Switched off, replaced or left behind, it is not.
+TEST(LaunchRoom, CountsANarrationAsHeardByTheWayItEnds) {
   Visitor player;
   player.Wait(7);
   const auto start = [&](std::string_view facility, float seconds) {
     player.Click(facility);
     player.Wait(seconds);
   };
-  // Switched off.
+  // The same one chosen again.
   start("Reactor", 2);
   start("Reactor", 1.2f);
   EXPECT_FALSE(player.Hears(clipOf("Reactor")));
   EXPECT_EQ(record(), "[]");
 
-  // Faded out by a release over the sky.
-  start("Reactor", 3);
-  player.Click(Vec2{640, 20});
-  player.Wait(4);
-  EXPECT_FALSE(player.Hears(clipOf("Reactor")));
-  EXPECT_EQ(record(), "[]");
-
-  // Replaced just before its end, which then falls within the cross-fade.
+  // Another chosen, just before the first one's end, which then falls within the cross-fade.
   start("Hospital", AudioClip::Load(clipOf("Hospital"))->length() - 0.5f);
   start("Observatory", 2);
   EXPECT_TRUE(player.Hears(clipOf("Observatory")));
   EXPECT_EQ(record(), "[]");
 
-  // A click at the sky while the next is still waiting to speak.
+  // A release over the sky while the next one is still fading in does not stop it.
   start("SolarFarm", 0.2f);
   player.Click(Vec2{10, 10});
   player.Wait(2);
   EXPECT_TRUE(player.Hears(clipOf("SolarFarm")));
   EXPECT_EQ(record(), "[]");
 
-  // Another chosen while one is fading away.
+  // Another chosen while the first is fading away; then the room left while it speaks.
   start("SolarFarm", 0.2f);
   start("Accelerator", 2);
   EXPECT_TRUE(player.Hears(clipOf("Accelerator")));
-
   player.LeaveAndReturn();
+  player.Wait(1);
+  EXPECT_FALSE(player.Hears(clipOf("Accelerator")));
   EXPECT_EQ(record(), "[]");
+
+  // Faded out over the sky: the facility speaks until the fade ends, and is heard.
+  start("Reactor", 3);
+  player.Click(Vec2{640, 20});
+  EXPECT_EQ(materialOf("Reactor").GetColor("_RimColor"), Colors::Yellow);
+  EXPECT_EQ(record(), "[]");
+  player.Wait(1.5f);
+  EXPECT_FALSE(player.Hears(clipOf("Reactor")));
+  EXPECT_EQ(record(), R"(["Reactor"])");
+
+  // Its own end.
+  player.HearOut("Hospital");
+  EXPECT_EQ(record(), R"(["Hospital","Reactor"])");
 }
 
 TEST(LaunchRoom, RemembersWhatWasHeardInAnEarlierRun) {

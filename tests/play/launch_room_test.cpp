@@ -13,6 +13,7 @@
 #include "play/headset_player.h"
 #include "simulation/elements/element_manager.h"
 #include "simulation/preferences.h"
+#include "support/faulty_disk.h"
 
 namespace Zorvane {
 namespace {
@@ -277,6 +278,36 @@ TEST(LaunchRoom, RemembersWhatWasHeardInAnEarlierRun) {
   player.Wait(2);
   EXPECT_FALSE(player.status().popup) << "neither the popup nor the question about quitting";
   EXPECT_FALSE(player.Hears(ksFanfare));
+}
+
+// The tasks menu shows no popups: trouble with the progress file that arises there is told in the room the
+// player goes to next. Back over it asks before quitting, as Back in the room always does, and it stays.
+TEST(LaunchRoom, TellsOfTroubleFromTheTasksMenuAndBackStillAsksBeforeQuitting) {
+  Testing::FaultyDisk::Install();
+  Visitor player;
+  player.Wait(1);
+  player.Click("Laboratory");
+  player.WaitForScene(HeadsetScenes::ksTasks);
+  Testing::FaultyDisk::siRoom = 0;
+  Store::SetInt("RunCount", 2);  // Some change that reaches the disk while the menu shows.
+  player.Step();
+  Store::WaitForWriter();
+  Testing::FaultyDisk::siRoom = INT64_MAX;
+  player.Wait(2);
+  EXPECT_FALSE(player.status().popup);
+
+  player.Back();
+  player.WaitForScene(HeadsetScenes::ksLaunchRoom);
+  player.WaitForText("The disk is full");
+  for (const bool asking : {true, false}) {
+    player.Back();
+    player.Wait(0.5f);
+    EXPECT_EQ(player.runtime.isConfirmingQuit(), asking);
+    EXPECT_TRUE(player.status().popup);
+  }
+  player.ClickText("OK");
+  player.Wait(1);
+  EXPECT_FALSE(player.status().popup);
 }
 
 TEST(LaunchRoom, KeepsWhatItCanOfAGarbledRecord) {

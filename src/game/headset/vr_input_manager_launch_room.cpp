@@ -61,9 +61,9 @@ void VRInputManagerLaunchRoom::OnFrame() {
 }
 
 void VRInputManagerLaunchRoom::goBack() {
-  if (!mbShowingPopup && !UIManagerBase::isShowingPopup()) return Headset::ShowConfirmQuit();
+  if (!mbShowingPopup) return Headset::ShowConfirmQuit();
   UIManagerBase::dismissPopup();
-  if (mbShowingPopup) closePopup(narration());
+  closePopup(narration());
 }
 
 void VRInputManagerLaunchRoom::checkCompletedGame() {

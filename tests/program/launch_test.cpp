@@ -224,11 +224,12 @@ TEST(Window, SaysWhenThePromotionCannotBeOpened) {
     })) << game.errors();
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
+    // A debug build also writes its log.
     const std::string errors = XServer::WithoutNoSound(game.errors());
     if (each.said.empty()) {
-      EXPECT_EQ(errors, "");
+      EXPECT_THAT(errors, testing::Not(HasSubstr("zorvane:")));
     } else {
-      EXPECT_THAT(errors, testing::StartsWith("zorvane: " + each.said));
+      EXPECT_THAT(errors, HasSubstr("zorvane: " + each.said));
     }
   }
 }

@@ -30,7 +30,14 @@ Controls:
   everywhere      F11 is full screen.)";
 
 std::unique_ptr<Device> openDevice(const std::string& name) {
-  if (name == "openxr") return OpenHeadset();
+  if (name == "openxr") {
+    try {
+      return OpenHeadset();
+    } catch (const FatalError& reason) {
+      throw FatalError(
+          fmt::format("{}; --device headset plays the headset edition in a window", reason.what()));
+    }
+  }
   if (name.empty()) {
     try {
       return OpenHeadset();
@@ -71,6 +78,9 @@ int main(int argc, char** argv) try {
     options.parse(argc, argv);
   } catch (const CLI::Success& request) {
     return options.exit(request);
+  } catch (const CLI::ParseError& error) {
+    Log::Notice("{}; zorvane --help shows the options", error.what());
+    return 1;
   }
   play(deviceName, dataFolder);
   return 0;

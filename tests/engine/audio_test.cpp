@@ -220,7 +220,9 @@ TEST(Sound, MissingAndDamagedClipsPlayNothingAndStopNothing) {
   EXPECT_TRUE(Audio::playingPaths().empty());
 }
 
-TEST(Sound, OpeningTheSpeakersSaysNothingWhetherOrNotThereAreAny) {
+// The sound libraries keep quiet about the devices that they try; only the game says, once, that there is
+// none.
+TEST(Sound, OpeningTheSpeakersSaysAtMostThatThereAreNone) {
   testing::internal::CaptureStderr();
   {
     TestEngine engine(HardwareKind::Tablet, Audio::Output::Speakers);
@@ -233,7 +235,9 @@ TEST(Sound, OpeningTheSpeakersSaysNothingWhetherOrNotThereAreAny) {
     }
     EXPECT_NEAR(source.time(), 0.5, 0.001);
   }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::AnyOf("", testing::MatchesRegex("zorvane: no sound: [^\n]+; the game plays on silent\n")));
 }
 
 }  // namespace

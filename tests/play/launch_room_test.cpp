@@ -13,6 +13,7 @@
 #include "play/headset_player.h"
 #include "simulation/elements/element_manager.h"
 #include "simulation/preferences.h"
+#include "support/faulty_disk.h"
 
 namespace Zorvane {
 namespace {
@@ -58,16 +59,19 @@ struct Visitor : HeadsetPlayer {
 
 std::string_view record() { return Store::GetString(ksRecordKey); }
 
-// Two voices at once cannot both be followed.
+// Two voices at once cannot both be followed. The welcome plays only on the run's first visit.
 TEST(LaunchRoom, TheWelcomeGivesWayToAFacility) {
-  Visitor player;
-  player.WaitUntilSecond(3);
-  player.Click("Reactor");
-  for (float second = 3.5f; second < 18; second += 0.5f) {
-    player.WaitUntilSecond(second);
-    EXPECT_TRUE(player.Hears(clipOf("Reactor"))) << second;
-    EXPECT_FALSE(player.Hears("Audio/Facility/welcome") || player.Hears("Audio/Facility/intro")) << second;
-  }
+  InAFreshRun([] {
+    Visitor player;
+    player.WaitUntilSecond(3);
+    ASSERT_TRUE(player.Hears("Audio/Facility/welcome"));
+    player.Click("Reactor");
+    for (float second = 3.5f; second < 18; second += 0.5f) {
+      player.WaitUntilSecond(second);
+      EXPECT_TRUE(player.Hears(clipOf("Reactor"))) << second;
+      EXPECT_FALSE(player.Hears("Audio/Facility/welcome") || player.Hears("Audio/Facility/intro")) << second;
+    }
+  });
 }
 
 TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {
@@ -209,46 +213,55 @@ TEST(LaunchRoom, TheRayReachesWhatIsPointedAt) {
   expectReach();
 }
 
-TEST(LaunchRoom, DoesNotCountANarrationThatIsCutShort) {
+// A narration is heard when it stops while its facility is still the one speaking: at its own end, or faded
+// out by letting go over nothing. Switched off, replaced or left behind, it is not.
+TEST(LaunchRoom, CountsANarrationAsHeardByTheWayItEnds) {
   Visitor player;
   player.Wait(7);
   const auto start = [&](std::string_view facility, float seconds) {
     player.Click(facility);
     player.Wait(seconds);
   };
-  // Switched off.
+  // The same one chosen again.
   start("Reactor", 2);
   start("Reactor", 1.2f);
   EXPECT_FALSE(player.Hears(clipOf("Reactor")));
   EXPECT_EQ(record(), "[]");
 
-  // Faded out by a release over the sky.
-  start("Reactor", 3);
-  player.Click(Vec2{640, 20});
-  player.Wait(4);
-  EXPECT_FALSE(player.Hears(clipOf("Reactor")));
-  EXPECT_EQ(record(), "[]");
-
-  // Replaced just before its end, which then falls within the cross-fade.
+  // Another chosen, just before the first one's end, which then falls within the cross-fade.
   start("Hospital", AudioClip::Load(clipOf("Hospital"))->length() - 0.5f);
   start("Observatory", 2);
   EXPECT_TRUE(player.Hears(clipOf("Observatory")));
   EXPECT_EQ(record(), "[]");
 
-  // A click at the sky while the next is still waiting to speak.
+  // A release over the sky while the next one is still fading in does not stop it.
   start("SolarFarm", 0.2f);
   player.Click(Vec2{10, 10});
   player.Wait(2);
   EXPECT_TRUE(player.Hears(clipOf("SolarFarm")));
   EXPECT_EQ(record(), "[]");
 
-  // Another chosen while one is fading away.
+  // Another chosen while the first is fading away; then the room left while it speaks.
   start("SolarFarm", 0.2f);
   start("Accelerator", 2);
   EXPECT_TRUE(player.Hears(clipOf("Accelerator")));
-
   player.LeaveAndReturn();
+  player.Wait(1);
+  EXPECT_FALSE(player.Hears(clipOf("Accelerator")));
   EXPECT_EQ(record(), "[]");
+
+  // Faded out over the sky: the facility speaks until the fade ends, and is heard.
+  start("Reactor", 3);
+  player.Click(Vec2{640, 20});
+  EXPECT_EQ(materialOf("Reactor").GetColor("_RimColor"), Colors::Yellow);
+  EXPECT_EQ(record(), "[]");
+  player.Wait(1.5f);
+  EXPECT_FALSE(player.Hears(clipOf("Reactor")));
+  EXPECT_EQ(record(), R"(["Reactor"])");
+
+  // Its own end.
+  player.HearOut("Hospital");
+  EXPECT_EQ(record(), R"(["Hospital","Reactor"])");
 }
 
 TEST(LaunchRoom, RemembersWhatWasHeardInAnEarlierRun) {
@@ -265,6 +278,36 @@ TEST(LaunchRoom, RemembersWhatWasHeardInAnEarlierRun) {
   player.Wait(2);
   EXPECT_FALSE(player.status().popup) << "neither the popup nor the question about quitting";
   EXPECT_FALSE(player.Hears(ksFanfare));
+}
+
+// The tasks menu shows no popups: trouble with the progress file that arises there is told in the room the
+// player goes to next. Back over it asks before quitting, as Back in the room always does, and it stays.
+TEST(LaunchRoom, TellsOfTroubleFromTheTasksMenuAndBackStillAsksBeforeQuitting) {
+  Testing::FaultyDisk::Install();
+  Visitor player;
+  player.Wait(1);
+  player.Click("Laboratory");
+  player.WaitForScene(HeadsetScenes::ksTasks);
+  Testing::FaultyDisk::siRoom = 0;
+  Store::SetInt("RunCount", 2);  // Some change that reaches the disk while the menu shows.
+  player.Step();
+  Store::WaitForWriter();
+  Testing::FaultyDisk::siRoom = INT64_MAX;
+  player.Wait(2);
+  EXPECT_FALSE(player.status().popup);
+
+  player.Back();
+  player.WaitForScene(HeadsetScenes::ksLaunchRoom);
+  player.WaitForText("The disk is full");
+  for (const bool asking : {true, false}) {
+    player.Back();
+    player.Wait(0.5f);
+    EXPECT_EQ(player.runtime.isConfirmingQuit(), asking);
+    EXPECT_TRUE(player.status().popup);
+  }
+  player.ClickText("OK");
+  player.Wait(1);
+  EXPECT_FALSE(player.status().popup);
 }
 
 TEST(LaunchRoom, KeepsWhatItCanOfAGarbledRecord) {

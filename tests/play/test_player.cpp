@@ -1,10 +1,14 @@
 #include "play/test_player.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/audio/audio.h"
 
@@ -99,6 +103,31 @@ void InAnEarlierRun(const std::function<void()>& play) {
   int status = -1;
   waitpid(child, &status, 0);
   if (status != 0) throw Error("the earlier run failed");
+}
+
+void InAFreshRun(const std::function<void()>& play) {
+  constexpr const char* ksMark = "ZORVANE_TESTS_FRESH_RUN";
+  if (std::getenv(ksMark)) return play();
+
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  std::string program = "/proc/self/exe";
+  std::string filter = fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name());
+  std::string brief = "--gtest_brief=1";
+  std::vector<char*> arguments{program.data(), filter.data(), brief.data(), nullptr};
+  std::string marked = fmt::format("{}=1", ksMark);
+  std::vector<char*> environment{marked.data()};
+  for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+  environment.push_back(nullptr);
+
+  std::fflush(nullptr);
+  pid_t child = 0;
+  if (const int error =
+          posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environment.data())) {
+    throw Error(fmt::format("cannot start a fresh run: {}", std::strerror(error)));
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (status != 0) throw Error("the fresh run failed");
 }
 
 }  // namespace Zorvane

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 void expectOneLineFailure(Process& program, const char* reason) {
   EXPECT_EQ(program.Wait(), 1) << reason;
   // A debug build also writes its log.
-  const std::string errors = program.errors();
+  const std::string errors = XServer::WithoutNoSound(program.errors());
   if (!Application::isDebugBuild()) {
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
   }
@@ -57,11 +57,13 @@ TEST(Launch, SaysInOneLineWhatIsWrong) {
     Process game(arguments, changes);
     expectOneLineFailure(game, reason);
   };
-  fails("--bogus", {"--bogus"});
-  fails("toaster", {"--device", "toaster"});
+  // A wrong option also says where the right ones are, and a missing headset how to play without one.
+  fails("--bogus; zorvane --help shows the options", {"--bogus"});
+  fails("toaster not in .*; zorvane --help shows the options", {"--device", "toaster"});
   fails("no display", {}, {{"DISPLAY", ""}});
   fails("OpenGL 3.3", {}, {{"MESA_GL_VERSION_OVERRIDE", "2.1"}});
-  fails("cannot find a runtime", {"--device", "openxr"});
+  fails("cannot find a runtime .*; --device headset plays the headset edition in a window",
+        {"--device", "openxr"});
 }
 
 TEST(Launch, NeedsItsAssets) {
@@ -171,7 +173,64 @@ TEST(Window, DrawsTakesClicksTurnsAndClosesWithTheProgressKept) {
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_TRUE(foundHelium());
   if (!Application::isDebugBuild()) {
-    EXPECT_EQ(game.errors(), "");
+    EXPECT_EQ(game.errors(), XServer::ksNoSound);
+  }
+}
+
+// The promotion on the settings screen is opened with xdg-open, and the log says when that fails.
+TEST(Window, SaysWhenThePromotionCannotBeOpened) {
+  TestPlayer guide(HardwareKind::Tablet);
+  guide.WaitForState(StateTypes::Build);
+  const Vec2 tab = guide.Locate("SettingsTab");
+  guide.Click(tab);
+  guide.WaitForState(StateTypes::Settings);
+  const Vec2 button = guide.Locate("VelmoraButton");
+
+  const XServer server;
+  const TempFolder data, tools;
+  const std::string opened = tools.path() + "/opened";
+  const auto offer = [&](const std::optional<std::string>& script) {
+    fs::remove(tools.path() + "/xdg-open");
+    if (script) {
+      std::ofstream(tools.path() + "/xdg-open") << "#!/bin/sh\n" << *script << "\n";
+      fs::permissions(tools.path() + "/xdg-open", fs::perms::owner_all);
+    }
+  };
+  const std::string address = "https://velmora.example/";
+  struct Case {
+    std::optional<std::string> xdgOpen;  // None for a desktop without one.
+    std::string said;                    // Empty when nothing is to be said.
+  };
+  for (const Case& each : {Case{std::nullopt, "cannot open " + address + ": there is no xdg-open"},
+                           Case{"exit 4", "cannot open " + address + ": xdg-open ended with status 4"},
+                           Case{"echo \"$1\" > " + opened, ""}}) {
+    SCOPED_TRACE(each.xdgOpen.value_or("no xdg-open"));
+    offer(each.xdgOpen);
+    Environment environment = server.environment();
+    environment["PATH"] = tools.path();
+    Process game({ZORVANE_PROGRAM, "--data-dir", data.path()}, environment);
+    const std::string window = server.GameWindow();
+    const auto click = [&](Vec2 pixel) {
+      server.Do({"mousemove", "--window", window, std::to_string(int(pixel.x)), std::to_string(int(pixel.y)),
+                 "click", "1"});
+    };
+    // Until the settings screen is up and the button has been pressed.
+    ASSERT_TRUE(Eventually([&] {
+      click(tab);
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      click(button);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      return ReadFile(opened) == address + "\n" || game.errors().find("cannot open") != std::string::npos;
+    })) << game.errors();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    // A debug build also writes its log.
+    const std::string errors = XServer::WithoutNoSound(game.errors());
+    if (each.said.empty()) {
+      EXPECT_THAT(errors, testing::Not(HasSubstr("zorvane:")));
+    } else {
+      EXPECT_THAT(errors, HasSubstr("zorvane: " + each.said));
+    }
   }
 }
 

@@ -89,7 +89,8 @@ class OpenXr : public testing::Test {
 
   void expectCleanEnd() {
     EXPECT_EQ(mGame->Wait(), 0) << mGame->errors();
-    EXPECT_THAT(mGame->errors(), testing::AllOf(HasSubstr("Core Validation"), Not(HasSubstr("zorvane:"))));
+    EXPECT_THAT(XServer::WithoutNoSound(mGame->errors()),
+                testing::AllOf(HasSubstr("Core Validation"), Not(HasSubstr("zorvane:"))));
     EXPECT_THAT(report(),
                 testing::AllOf(HasSubstr("session ended\ninstance destroyed"), Not(HasSubstr("fault"))));
     EXPECT_EQ(ReadFile(file("validation")), "");

@@ -106,6 +106,12 @@ Environment XServer::environment() const {
           {"XR_RUNTIME_JSON", "/nonexistent"}};
 }
 
+std::string XServer::WithoutNoSound(std::string errors) {
+  if (const size_t line = errors.find(ksNoSound); line != std::string::npos)
+    errors.erase(line, ksNoSound.size());
+  return errors;
+}
+
 std::string XServer::Do(std::vector<std::string> arguments) const {
   arguments.insert(arguments.begin(), "xdotool");
   Process tool(arguments, environment());

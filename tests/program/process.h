@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -50,6 +51,12 @@ class XServer {
 
   // Also keeps the game away from the machine's own display, sound and headset.
   Environment environment() const;
+  // What the game says, once, in that environment.
+  static constexpr std::string_view ksNoSound =
+      "zorvane: no sound: OpenAL finds no sound device (ALSOFT_DRIVERS is \"none\"); the game plays on "
+      "silent\n";
+  // Standard error without that line.
+  static std::string WithoutNoSound(std::string errors);
   // Runs xdotool and answers with what it printed.
   std::string Do(std::vector<std::string> arguments) const;
   // Waits for the game's window, and answers with its identifier.

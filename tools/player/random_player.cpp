@@ -199,6 +199,9 @@ void RandomPlayer::takeTouchStepBack(const Status& now) {
 }
 
 void RandomPlayer::takeHeadsetStepBack(const Status& now) {
+  if (runtime.isConfirmingQuit()) return Back();
+  // There Back closes only the room's own popup, and otherwise asks about quitting; OK closes any.
+  if (now.popup && now.scene == HeadsetScenes::ksLaunchRoom) return click(findText("OK"));
   if (now.popup || now.state == StateTypes::ElementDescription) return Back();
   if (now.tutorial) {
     carryParticle();

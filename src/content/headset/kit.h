@@ -1,4 +1,5 @@
-// What all three headset scenes share: the pointer's looks, the scene fader and the interface manager.
+// What the headset scenes share: the pointer's looks and the scene fader in all three, and the interface
+// manager in the launch room and the game scene, the two that show popups.
 #pragma once
 
 #include "game/headset/headset_pointer.h"
@@ -6,7 +7,7 @@
 
 namespace Zorvane::Content {
 
-// Gives it its controller models, ray, hit spot and gaze mark, and its object the narration's audio source.
+// Gives it its controller models, ray and hit spot, and its object the narration's audio source.
 void EquipPointer(HeadsetPointer& pointer);
 
 // The scene starts black and fades in.

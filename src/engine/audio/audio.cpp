@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 
@@ -32,7 +33,7 @@ struct Playback {
 };
 
 std::vector<Playback> saPlaybacks;
-std::future<std::unique_ptr<Mixer>> sOpening;
+std::future<Mixer::Speakers> sOpening;
 std::unique_ptr<Mixer> sMixer;
 std::span<const float> saLastMix;
 
@@ -177,7 +178,9 @@ void Audio::Open(Output output) {
 
 void Audio::Update() {
   if (sOpening.valid() && sOpening.wait_for(std::chrono::seconds{0}) == std::future_status::ready) {
-    sMixer = sOpening.get();
+    Mixer::Speakers speakers = sOpening.get();
+    sMixer = std::move(speakers.mixer);
+    if (!sMixer) Log::Notice("no sound: {}; the game plays on silent", speakers.whyNone);
   }
   advanceClocks();
   if (!sMixer) return;

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,23 +20,42 @@ constexpr float kfLongestKeptLoop = 60;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
+// The drivers that the user chose, read before HushLibraries first sets its own; empty if they chose none.
+const std::string& usersDrivers() {
+  static const std::string drivers = [] {
+    const char* chosen = std::getenv("ALSOFT_DRIVERS");
+    return std::string(chosen ? chosen : "");
+  }();
+  return drivers;
+}
+
 }  // namespace
 
 void Mixer::HushLibraries() {
+  usersDrivers();
   // What the user has set stays. JACK and PortAudio cannot be hushed, and reach nothing that the others do
   // not.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
   setenv("ALSOFT_DRIVERS", "-jack,-port,", 0);
 }
 
-std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
+Mixer::Speakers Mixer::OpenSpeakers() {
   // Stays loaded, or it would forget the handler.
   if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
     using SetHandler = int (*)(decltype(&ignoreAlsaError));
     if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
       reinterpret_cast<SetHandler>(set)(ignoreAlsaError);
   }
-  return open(alcOpenDevice(nullptr), nullptr);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) {
+    if (usersDrivers().empty()) return {nullptr, "OpenAL finds no sound device"};
+    return {nullptr, fmt::format("OpenAL finds no sound device (ALSOFT_DRIVERS is \"{}\")", usersDrivers())};
+  }
+  const char* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  const std::string deviceName = name ? name : "";
+  std::unique_ptr<Mixer> mixer = open(device, nullptr);
+  if (!mixer) return {nullptr, fmt::format("the sound device \"{}\" cannot play", deviceName)};
+  return {std::move(mixer), ""};
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback(int sampleRate) {

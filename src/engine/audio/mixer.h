@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -16,8 +17,13 @@ class Mixer {
  public:
   // Keeps the sound libraries from complaining on standard error about every device that they try.
   static void HushLibraries();
-  // Null if there is no such device. May be called on any thread.
-  static std::unique_ptr<Mixer> OpenSpeakers();
+  // The mixer is null if there is no device to play on, and then `whyNone` says why.
+  struct Speakers {
+    std::unique_ptr<Mixer> mixer;
+    std::string whyNone;
+  };
+  // May be called on any thread, once HushLibraries has run.
+  static Speakers OpenSpeakers();
   static std::unique_ptr<Mixer> OpenLoopback(int sampleRate);
 
   // Null while every voice is busy, or a loop is still being decoded.

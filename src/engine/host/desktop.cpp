@@ -1,11 +1,17 @@
 #include "engine/host/desktop.h"
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -64,8 +70,30 @@ DeviceLanguage Language() {
   return Unknown;
 }
 
+// xdg-open runs as a child of the game, without a shell between them. Whether it could be started is known at
+// once; how it fared, when it ends, which may be long after.
 void OpenUrl(std::string_view url) {
-  if (SDL_OpenURL(std::string(url).c_str()) != 0) Log::Notice("cannot open {}: {}", url, SDL_GetError());
+  std::string program = "xdg-open", address(url);
+  char* arguments[]{program.data(), address.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+    const bool isMissing = error == ENOENT;
+    Log::Notice("cannot open {}: {}", url,
+                isMissing ? "there is no xdg-open to open web addresses with" : std::strerror(error));
+    return;
+  }
+  // The log is set up before the first frame, and only the real program opens addresses, so the line can be
+  // written from here.
+  std::thread([child, address] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status)) {
+      Log::Notice("cannot open {}: xdg-open was stopped by signal {}", address, WTERMSIG(status));
+    } else if (WEXITSTATUS(status) != 0) {
+      Log::Notice("cannot open {}: xdg-open ended with status {}", address, WEXITSTATUS(status));
+    }
+  }).detach();
 }
 
 }  // namespace Engine::Desktop

@@ -61,9 +61,9 @@ void VRInputManagerLaunchRoom::OnFrame() {
 }
 
 void VRInputManagerLaunchRoom::goBack() {
-  if (!mbShowingPopup && !UIManagerBase::isShowingPopup()) return Headset::ShowConfirmQuit();
+  if (!mbShowingPopup) return Headset::ShowConfirmQuit();
   UIManagerBase::dismissPopup();
-  if (mbShowingPopup) closePopup(narration());
+  closePopup(narration());
 }
 
 void VRInputManagerLaunchRoom::checkCompletedGame() {
@@ -80,8 +80,6 @@ void VRInputManagerLaunchRoom::pointAtFacilities(const PointerInput& input) {
   if (!hit) {
     if (input.select && narration().isPlaying() && !AudioFade::isCrossing) {
       fade(AudioFade::Out(narration(), kfSlowFade));
-      // The facility stays lit while its voice fades, but what is cut short has not been heard.
-      mbCutShort = true;
     }
     selectionRayHitSpot->SetActive(false);
     return;
@@ -104,7 +102,6 @@ void VRInputManagerLaunchRoom::choose(Facility& facility) {
 
   if (auto* introduction = SceneObject::FindComponent<LaunchRoomFlow>()) introduction->Hush();
   mLrb = facility;
-  mbCutShort = false;
   facility.StartPlaying();
   fade(AudioFade::Cross(narration(), kfSlowFade, fmt::format("Audio/Facility/{}_desc", facility.name())));
   if (auto* caption = facility.sceneObject().GetInChildren<ExperimentTextScale>()) caption->bigTextStart();
@@ -120,7 +117,7 @@ void VRInputManagerLaunchRoom::noticeNarrationEnd() {
   // What ends during a cross-fade is the narration before this facility's.
   if (AudioFade::isCrossing) mAudioPlaying = false;
   if (mAudioPlaying && !narration().isPlaying() && mLrb) {
-    if (!std::exchange(mbCutShort, false) && !std::exchange(facilitiesListened[mLrb->name()], true)) {
+    if (!std::exchange(facilitiesListened[mLrb->name()], true)) {
       Log::Info("[LAUNCHROOM] adding VO to achievement progress: {}", mLrb->name());
       SaveVOProgress(&narration(), true);
     }

@@ -37,7 +37,6 @@ class VRInputManagerLaunchRoom : public MenuPointer {
   Ref<Facility> mLrb;  // Whose narration is on.
   RoutineId mNarrationFade{};
   bool mAudioPlaying = false;
-  bool mbCutShort = false;  // The narration now fading out was stopped by the player.
   bool mbShowingPopup = false;
   bool mbCompleteGameChecked = false;
 };

@@ -6,7 +6,6 @@
 #include "game/headset/headset_scenes.h"
 #include "game/headset/running_task.h"
 #include "game/headset/vr_manager.h"
-#include "game/ui/ui_manager_base.h"
 #include "simulation/preferences.h"
 #include "toolkit/fade/audio_fade.h"
 #include "toolkit/fade/fader.h"
@@ -63,11 +62,6 @@ void VRInputManagerTasksScene::OnFrame() {
 
   lightRay(input.select);
   paintTiles();
-  if (UIManagerBase::isShowingPopup()) {
-    Update(input.ray(), input.select, true);
-    endRayAtInterface();
-    return;
-  }
   const auto hit = castRay(input.ray());
   const auto* tile = std::ranges::find_if(mTasks, [&](const Ref<Image>& image) {
     return hit && &image->sceneObject() == &hit->collider->sceneObject();

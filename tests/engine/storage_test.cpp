@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -168,7 +170,8 @@ TEST(Store, AFolderThatCannotBeWrittenIsReportedOnceAndStillRead) {
                     EXPECT_EQ(Store::GetInt("frame"), frame);
                   }
                 }
-                EXPECT_EQ(log.Count("cannot be saved"), 1);
+                EXPECT_EQ(log.Count("cannot be saved"), 2);
+                EXPECT_EQ(log.Count(": 1 change was still waiting when the game ended"), 1);
               }
             })),
             0);
@@ -374,7 +377,8 @@ TEST(Store, AReadOnlyFolderAfterACrashShowsWhatTheLastRunCommitted) {
     game.runtime.RunFrame();
     Store::WaitForWriter();
   }
-  EXPECT_EQ(log.Count("cannot be saved"), 1) << testing::PrintToString(log.lines);
+  EXPECT_EQ(log.Count("cannot be saved"), 2) << testing::PrintToString(log.lines);
+  EXPECT_EQ(log.Count(": 1 change was still waiting when the game ended"), 1);
   FaultyDisk::sbReadOnly = false;
   const Game game(folder.path());
   EXPECT_EQ(Store::GetInt("Lithium"), 1);
@@ -426,6 +430,27 @@ TEST(Store, NoFrameWaitsForALockOrTheDisk) {
   }
   const Game game(folder.path());
   for (int frame = 1; frame <= 22; ++frame) EXPECT_EQ(Store::GetInt(fmt::format("frame{}", frame)), frame);
+}
+
+// The file is made ready as the game starts, so that the first find costs the disk what any other does.
+TEST(Store, TheFirstFindCostsNoMoreSyncsThanAnyOther) {
+  const TempFolder folder;
+  FaultyDisk::Install();
+  const auto syncsFor = [](Game& game, const std::string& key) {
+    Store::WaitForWriter();
+    FaultyDisk::siSyncs = 0;
+    Store::SetInt(key, 1);
+    game.runtime.RunFrame();
+    Store::WaitForWriter();
+    return FaultyDisk::siSyncs.load();
+  };
+  for (const char* run : {"new file", "same file"}) {
+    Game game(folder.path());
+    const int first = syncsFor(game, fmt::format("first in {}", run));
+    EXPECT_EQ(first, syncsFor(game, fmt::format("second in {}", run))) << run;
+    // The log's header and its commit, then the fold back into the file and its log.
+    EXPECT_LE(first, 4) << run;
+  }
 }
 
 TEST(Store, TwoRunningCopiesKeepEachOthersProgress) {

@@ -82,6 +82,10 @@ std::vector<std::pair<std::string, bool>> keysOf(const std::vector<StoredRow>& r
   return keys;
 }
 
+std::string countOfChanges(size_t count) {
+  return fmt::format("{} {}", count, count == 1 ? "change was" : "changes were");
+}
+
 // Owns the file once it has been read, and writes what the frames hand it, one transaction at a time. A
 // locked file is tried again until the lock goes; after any other refusal, with the next change and once more
 // on closing. What it has been handed stays in memory until it is written.
@@ -93,24 +97,33 @@ class Writer : public std::enable_shared_from_this<Writer> {
         mKnown(std::move(known)),
         mMailbox(std::move(mailbox)) {}
 
+  // The file is made ready for writing at once, so that the first change waits for nothing else.
   void Start() {
+    mbIsSettled = !mFile;
     mThread = std::thread([self = shared_from_this()] { self->run(); });
   }
 
-  void Hand(Values changes) {
+  // The changes of one commit, numbered in order.
+  void Hand(Values changes, Ticket number) {
     const std::scoped_lock lock(mMutex);
     for (auto& [key, value] : changes) mPending.insert_or_assign(key, std::move(value));
+    mHanded = number;
+    // After a refusal the next try tells again whether the disk takes it; a lock is still being waited for.
+    if (!mbIsBusy) mbIsHeldUp = false;
     mbMayTry = true;
     mbIsSettled = false;
     mWake.notify_one();
   }
+
+  bool HasSettled(Ticket ticket) const { return mKept >= ticket || mbIsHeldUp; }
 
   void WaitUntilSettled() {
     std::unique_lock lock(mMutex);
     mSettled.wait(lock, [&] { return mbIsSettled; });
   }
 
-  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all.
+  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Whatever is
+  // not on the disk by then is said, whatever the reason.
   void Finish(std::chrono::milliseconds patience) {
     std::unique_lock lock(mMutex);
     mbStopping = mbMayTry = true;
@@ -122,12 +135,9 @@ class Writer : public std::enable_shared_from_this<Writer> {
                         [&] { return mbHasFinished; });
     }
     const bool hasFinished = mbHasFinished;
-    // A refusal has been reported already; a lock that outlasted the game has not.
-    if (!mPending.empty() && mbIsBusy) {
-      mMailbox->Post(
-          Notice::Kind::Unavailable,
-          fmt::format("progress cannot be saved in {}: {} changes were still waiting when the game ended",
-                      mPath, mPending.size()));
+    if (!mPending.empty()) {
+      Log::Notice("progress cannot be saved in {}: {} still waiting when the game ended", mPath,
+                  countOfChanges(mPending.size()));
     }
     lock.unlock();
     if (hasFinished) {
@@ -141,6 +151,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   enum class Outcome { Written, Busy, Refused };
 
   void run() {
+    if (mFile) prepare();
     std::unique_lock lock(mMutex);
     while (!mbAbandoned) {
       if (mPending.empty() || !mbMayTry) {
@@ -151,16 +162,22 @@ class Writer : public std::enable_shared_from_this<Writer> {
         continue;
       }
       const Values batch = mPending;
+      const Ticket number = mHanded;
       lock.unlock();
       const Outcome outcome = attempt(batch);
       lock.lock();
       mbIsBusy = outcome == Outcome::Busy;
+      mbIsHeldUp = outcome != Outcome::Written;
       if (outcome == Outcome::Written) {
         for (const auto& [key, value] : batch) {
           if (const auto entry = mPending.find(key); entry != mPending.end() && entry->second == value) {
             mPending.erase(entry);
           }
         }
+        mKept = number;
+        lock.unlock();
+        mFile->FoldLog();
+        lock.lock();
       } else if (outcome == Outcome::Busy) {
         mWake.wait_for(lock, kRetryPause, [&] { return mbAbandoned; });
       } else {
@@ -168,6 +185,19 @@ class Writer : public std::enable_shared_from_this<Writer> {
       }
     }
     mbHasFinished = mbIsSettled = true;
+    mSettled.notify_all();
+  }
+
+  // A lock or a refusal here is met again, and told, with the first change.
+  void prepare() {
+    try {
+      mFile->Prepare(kiTryPatienceMs);
+      mFile->FoldLog();
+    } catch (const StoreError& error) {
+      if (error.kind != Kind::Busy) mFile.reset();
+    }
+    const std::scoped_lock lock(mMutex);
+    mbIsSettled = mPending.empty();
     mSettled.notify_all();
   }
 
@@ -232,6 +262,9 @@ class Writer : public std::enable_shared_from_this<Writer> {
   std::mutex mMutex;
   std::condition_variable mWake, mSettled;
   Values mPending;
+  Ticket mHanded = 0;
+  std::atomic<Ticket> mKept = 0;
+  std::atomic<bool> mbIsHeldUp = false;
   bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true,
        mbHasFinished = false;
   std::thread mThread;
@@ -243,6 +276,7 @@ struct State {
   // Only these are written, so that another copy's progress is left alone.
   std::set<std::string, std::less<>> unsaved;
   bool commitIsDue = false;
+  Ticket handed = 0;  // The number of the last commit handed to the writer.
   std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
   std::shared_ptr<Writer> writer;
   std::deque<Notice> notices;
@@ -375,16 +409,25 @@ void Commit() {
   if (sState.commitIsDue && sState.writer) {
     Values changes;
     for (const std::string& key : sState.unsaved) changes.emplace(key, sState.values.at(key));
-    sState.writer->Hand(std::move(changes));
+    sState.writer->Hand(std::move(changes), ++sState.handed);
     sState.unsaved.clear();
   }
   sState.commitIsDue = false;
   deliverNotices();
 }
 
+Ticket Mark() { return sState.handed + (sState.commitIsDue && sState.writer ? 1 : 0); }
+
+bool HasSettled(Ticket ticket) { return !sState.writer || sState.writer->HasSettled(ticket); }
+
 void Close() {
   Commit();
-  if (sState.writer) sState.writer->Finish(kClosingPatience);
+  if (sState.writer) {
+    sState.writer->Finish(kClosingPatience);
+  } else if (!sState.unsaved.empty()) {
+    Log::Notice("progress cannot be saved: {} not kept when the game ended",
+                countOfChanges(sState.unsaved.size()));
+  }
   deliverNotices();
   sState = {};
 }

@@ -261,8 +261,8 @@ void StoreFile::readRows(const char* sql, std::vector<StoredRow>& rows) {
 bool StoreFile::isReadOnly() const { return sqlite3_db_readonly(mDatabase.get(), "main") == 1; }
 
 void StoreFile::Write(std::span<const StoredRow> rows, int patienceMs) {
+  Prepare(patienceMs);
   sqlite3_busy_timeout(mDatabase.get(), patienceMs);
-  if (!mbIsPrepared) prepareForWriting(patienceMs);
   run("BEGIN IMMEDIATE");
   try {
     Statement insert(*this, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)");
@@ -272,8 +272,9 @@ void StoreFile::Write(std::span<const StoredRow> rows, int patienceMs) {
     sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  // Folding the log back in keeps the store little bigger than its rows. If a reader is in the way, or
-  // there is no room for the file to grow, the rows are safe in the log and the next commit tries again.
+}
+
+void StoreFile::FoldLog() {
   sqlite3_busy_timeout(mDatabase.get(), 0);
   sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
@@ -307,7 +308,9 @@ void StoreFile::run(const char* sql) {
 }
 
 // Every commit is synced to the disk before it counts, log and all, so that a power cut keeps it.
-void StoreFile::prepareForWriting(int patienceMs) {
+void StoreFile::Prepare(int patienceMs) {
+  if (mbIsPrepared) return;
+  sqlite3_busy_timeout(mDatabase.get(), patienceMs);
   const bool isLogged = [&] {
     Statement mode(*this, "PRAGMA journal_mode");
     return mode.Step() && mode.Text(0) == "wal";

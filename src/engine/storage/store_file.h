@@ -49,8 +49,15 @@ class StoreFile {
   Contents Read();
 
   bool isReadOnly() const;
+  // Sets the file up for writing, making its table if it has none, so that a first write costs no more
+  // than any other. Write does it too if it has not been done.
+  void Prepare(int patienceMs);
   // All or nothing, and on the disk when it returns. Waits no longer than `patienceMs` for another program.
   void Write(std::span<const StoredRow> rows, int patienceMs);
+  // Folds the log back into the file, which keeps the store little bigger than its rows. If a reader is in
+  // the way, or there is no room for the file to grow, the rows are safe in the log and the next time tries
+  // again.
+  void FoldLog();
 
   // Renames a closed file and its log to a name not yet taken, and answers with that name.
   static std::string SetAside(const std::string& path);
@@ -65,7 +72,6 @@ class StoreFile {
   bool hasOwnTable();
   bool hasRowNumbers();
   void readRows(const char* sql, std::vector<StoredRow>& rows);
-  void prepareForWriting(int patienceMs);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
   std::string mCopyFolder;  // A copy opened in place of a file that could not be read where it is.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/host/desktop.h"
 #include "engine/resources/text_resources.h"
 #include "engine/storage/achievements.h"
 #include "engine/storage/store.h"
@@ -450,6 +451,61 @@ TEST(Store, TheFirstFindCostsNoMoreSyncsThanAnyOther) {
     EXPECT_EQ(first, syncsFor(game, fmt::format("second in {}", run))) << run;
     // The log's header and its commit, then the fold back into the file and its log.
     EXPECT_LE(first, 4) << run;
+  }
+}
+
+// Whatever keeps a change from the disk, a game that ends says how many did not get there.
+TEST(Store, AGameEndedByASignalSaysWhatIsNotOnTheDisk) {
+  using namespace std::chrono;
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TempFolder folder;
+    {
+      const Game game(folder.path());
+      Store::SetInt("Hydrogen", 1);
+    }
+    // Every sync takes seconds, or another program holds the file.
+    sqlite3* locker = nullptr;
+    if (signal == SIGHUP) {
+      ASSERT_EQ(sqlite3_open((folder.path() + "/touch.db").c_str(), &locker), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    int playing[2];
+    ASSERT_EQ(pipe(playing), 0);
+    const pid_t child = Spawn([&] {
+      const LogCapture log;
+      FaultyDisk::Install();
+      Desktop::CatchEndSignals();
+      {
+        Game game(folder.path());
+        Store::WaitForWriter();
+        if (signal == SIGTERM) FaultyDisk::siSyncMs = 4000;
+        Store::SetInt("Helium", 1);
+        game.runtime.RunFrame();
+        ASSERT_EQ(write(playing[1], "!", 1), 1);
+        while (game.runtime.RunFrame()) {
+        }
+      }
+      EXPECT_EQ(log.Count("touch.db: 1 change was still waiting when the game ended"), 1)
+          << testing::PrintToString(log.lines);
+    });
+    close(playing[1]);
+    char ready = 0;
+    ASSERT_EQ(read(playing[0], &ready, 1), 1);
+    close(playing[0]);
+    std::this_thread::sleep_for(1s);
+    kill(child, signal);
+    int status = -1;
+    for (const auto deadline = steady_clock::now() + 20s; waitpid(child, &status, WNOHANG) == 0;) {
+      if (steady_clock::now() > deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "the game did not end";
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(status, 0);
+    sqlite3_close(locker);
   }
 }
 

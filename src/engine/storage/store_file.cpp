@@ -343,6 +343,12 @@ void StoreFile::Prepare(int patienceMs) {
       sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+  } else {
+    // SQLite syncs the log's folder with the log's first sync after opening it. Done now, it keeps the
+    // first find from waiting for it.
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(mDatabase.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (log && log->pMethods) check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
   }
   mbIsPrepared = true;
 }

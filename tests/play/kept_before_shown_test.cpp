@@ -91,6 +91,32 @@ TEST(KeptBeforeShown, ADiskOfOrdinarySpeedKeepsTheDescriptionWaitingForNothing) 
   EXPECT_EQ(FramesToTheDescription(100), FramesToTheDescription(0));
 }
 
+// There is no point in waiting for a disk that will not take the find for now; a popup tells the player why.
+TEST(KeptBeforeShown, ALockedOrReadOnlyFileKeepsNoDescriptionWaiting) {
+  for (const bool isLocked : {true, false}) {
+    SCOPED_TRACE(isLocked ? "locked" : "read-only");
+    const TempFolder folder;
+    InAnEarlierRun([&] {
+      FaultyDisk::Install();
+      TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
+      player.Add({Neutron, Proton, Neutron});
+      Engine::Store::WaitForWriter();
+      sqlite3* locker = nullptr;
+      if (isLocked) {
+        ASSERT_EQ(sqlite3_open((folder.path() + "/touch.db").c_str(), &locker), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+      }
+      FaultyDisk::sbReadOnly = !isLocked;
+      player.Add({Electron});
+      FramesUntil(
+          player, [&] { return player.status().state == StateTypes::ElementDescription; }, false, 10s);
+      EXPECT_FALSE(StoredInt(folder.path() + "/touch.db", "Helium"));
+      FaultyDisk::sbReadOnly = false;
+      sqlite3_close(locker);
+    });
+  }
+}
+
 TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
   FaultyDisk::Install();
   const TempFolder folder;

@@ -7,15 +7,18 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core.h"
 #include "engine/host/desktop.h"
+#include "engine/storage/store.h"
 #include "player/player.h"
 
 namespace {
@@ -104,7 +107,14 @@ Answer step(Player& player, Arguments& arguments) {
   const float hertz = arguments.atEnd() ? 60 : arguments.Next("a frame rate", 0.01f, 10'000.0f);
   arguments.End();
   player.setFrameRate(hertz);
-  player.Step(frames);
+  for (int frame = 0; frame < frames && !player.hasEnded(); ++frame) {
+    // Frames come here far faster than a disk syncs, so the game waits for the disk before each of them, as
+    // if it were fast: the same script then plays the same game on any disk.
+    while (!Engine::Store::HasSettled(Engine::Store::Mark()) && !Engine::Desktop::endWasSignalled()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    player.Step();
+  }
   return state(player);
 }
 

@@ -76,9 +76,17 @@ int FramesToTheDescription(int syncMs) {
     player.Add({Neutron, Proton, Neutron});
     Engine::Store::WaitForWriter();
     FaultyDisk::siSyncMs = syncMs;
-    player.Add({Electron});
+    // A tap, paced like every frame after it.
+    player.PointAt(player.Locate("ElectronBucket"));
+    player.Press();
+    int looks = 0;
     std::ofstream(folder.path() + "/frames") << FramesUntil(
-        player, [&] { return player.status().state == StateTypes::ElementDescription; }, true);
+        player,
+        [&] {
+          if (++looks == 2) player.Release();
+          return player.status().state == StateTypes::ElementDescription;
+        },
+        true);
     FaultyDisk::siSyncMs = 0;
   });
   int frames = -1;

@@ -122,9 +122,9 @@ class Writer : public std::enable_shared_from_this<Writer> {
     mSettled.wait(lock, [&] { return mbIsSettled; });
   }
 
-  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Whatever is
-  // not on the disk by then is said, whatever the reason.
-  void Finish(std::chrono::milliseconds patience) {
+  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Answers with
+  // how many changes are not on the disk by then, whatever the reason.
+  size_t Finish(std::chrono::milliseconds patience) {
     std::unique_lock lock(mMutex);
     mbStopping = mbMayTry = true;
     mWake.notify_one();
@@ -135,16 +135,14 @@ class Writer : public std::enable_shared_from_this<Writer> {
                         [&] { return mbHasFinished; });
     }
     const bool hasFinished = mbHasFinished;
-    if (!mPending.empty()) {
-      Log::Notice("progress cannot be saved in {}: {} still waiting when the game ended", mPath,
-                  countOfChanges(mPending.size()));
-    }
+    const size_t left = mPending.size();
     lock.unlock();
     if (hasFinished) {
       mThread.join();
     } else {
       mThread.detach();
     }
+    return left;
   }
 
  private:
@@ -422,13 +420,16 @@ bool HasSettled(Ticket ticket) { return !sState.writer || sState.writer->HasSett
 
 void Close() {
   Commit();
-  if (sState.writer) {
-    sState.writer->Finish(kClosingPatience);
-  } else if (!sState.unsaved.empty()) {
+  const size_t left = sState.writer ? sState.writer->Finish(kClosingPatience) : 0;
+  deliverNotices();
+  // Said whatever kept them from the disk, even where that has been said already.
+  if (left > 0) {
+    Log::Notice("progress cannot be saved in {}: {} still waiting when the game ended", sState.path,
+                countOfChanges(left));
+  } else if (!sState.writer && !sState.unsaved.empty()) {
     Log::Notice("progress cannot be saved: {} not kept when the game ended",
                 countOfChanges(sState.unsaved.size()));
   }
-  deliverNotices();
   sState = {};
 }
 

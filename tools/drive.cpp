@@ -1,16 +1,24 @@
 // zorvane-drive: plays the game by commands from standard input, and answers each with one line of JSON.
 // docs/driver.md lists the commands.
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core.h"
+#include "engine/host/desktop.h"
+#include "engine/storage/store.h"
 #include "player/player.h"
 
 namespace {
@@ -99,7 +107,14 @@ Answer step(Player& player, Arguments& arguments) {
   const float hertz = arguments.atEnd() ? 60 : arguments.Next("a frame rate", 0.01f, 10'000.0f);
   arguments.End();
   player.setFrameRate(hertz);
-  player.Step(frames);
+  for (int frame = 0; frame < frames && !player.hasEnded(); ++frame) {
+    // Frames come here far faster than a disk syncs, so the game waits for the disk before each of them, as
+    // if it were fast: the same script then plays the same game on any disk.
+    while (!Engine::Store::HasSettled(Engine::Store::Mark()) && !Engine::Desktop::endWasSignalled()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    player.Step();
+  }
   return state(player);
 }
 
@@ -198,6 +213,35 @@ CLI::Validator SeedInRange() {
           "", "SeedInRange"};
 }
 
+// The next line of standard input, the last one with or without its newline; nothing once the input ends or
+// a signal asks the program to end, whichever comes first.
+class Lines {
+ public:
+  std::optional<std::string> Next() {
+    while (!Engine::Desktop::endWasSignalled()) {
+      if (const size_t end = mBuffer.find('\n'); end != std::string::npos) {
+        std::string line = mBuffer.substr(0, end);
+        mBuffer.erase(0, end + 1);
+        return line;
+      }
+      if (mbAtEnd) return mBuffer.empty() ? std::nullopt : std::optional(std::exchange(mBuffer, {}));
+      pollfd waiting[]{{STDIN_FILENO, POLLIN, 0}, {Engine::Desktop::endSignalFile(), POLLIN, 0}};
+      if (poll(waiting, 2, -1) < 0 && errno != EINTR) return std::nullopt;
+      if (!(waiting[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char chunk[4096];
+      const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
+      if (count < 0 && errno == EINTR) continue;
+      mbAtEnd = count <= 0;
+      if (count > 0) mBuffer.append(chunk, size_t(count));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::string mBuffer;
+  bool mbAtEnd = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -220,10 +264,13 @@ int main(int argc, char** argv) try {
     return options.exit(request);
   }
 
+  // Ended by a signal, it closes the store as the game does.
+  Engine::Desktop::CatchEndSignals();
   const auto pixels = size.empty() ? std::nullopt : std::optional(glm::ivec2{size[0], size[1]});
   Player player(SimulatedHardware{HardwareKindNamed(device).value(), pixels}, run);
-  for (std::string line; std::getline(std::cin, line);) {
-    std::cout << obey(player, line).dump(-1, ' ', false, Answer::error_handler_t::replace) << std::endl;
+  Lines input;
+  while (const std::optional<std::string> line = input.Next()) {
+    std::cout << obey(player, *line).dump(-1, ' ', false, Answer::error_handler_t::replace) << std::endl;
   }
   return 0;
 } catch (const std::exception& error) {

@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
 
+#include "engine/host/desktop.h"
 #include "engine/resources/text_resources.h"
 #include "engine/storage/achievements.h"
 #include "engine/storage/store.h"
@@ -172,8 +175,9 @@ TEST(Store, AFolderThatCannotBeWrittenIsReportedOnceAndStillRead) {
                     EXPECT_EQ(Store::GetInt("frame"), frame);
                   }
                 }
-                EXPECT_EQ(log.Count("cannot be saved"), 1);
+                EXPECT_EQ(log.Count("cannot be saved"), 2);
                 EXPECT_EQ(log.Count("the folder cannot be written"), 1) << testing::PrintToString(log.lines);
+                EXPECT_EQ(log.Count(": 1 change was still waiting when the game ended"), 1);
               }
             })),
             0);
@@ -379,7 +383,8 @@ TEST(Store, AReadOnlyFolderAfterACrashShowsWhatTheLastRunCommitted) {
     game.runtime.RunFrame();
     Store::WaitForWriter();
   }
-  EXPECT_EQ(log.Count("cannot be saved"), 1) << testing::PrintToString(log.lines);
+  EXPECT_EQ(log.Count("cannot be saved"), 2) << testing::PrintToString(log.lines);
+  EXPECT_EQ(log.Count(": 1 change was still waiting when the game ended"), 1);
   FaultyDisk::sbReadOnly = false;
   const Game game(folder.path());
   EXPECT_EQ(Store::GetInt("Lithium"), 1);
@@ -431,6 +436,82 @@ TEST(Store, NoFrameWaitsForALockOrTheDisk) {
   }
   const Game game(folder.path());
   for (int frame = 1; frame <= 22; ++frame) EXPECT_EQ(Store::GetInt(fmt::format("frame{}", frame)), frame);
+}
+
+// The file is made ready as the game starts, so that the first find costs the disk what any other does.
+TEST(Store, TheFirstFindCostsNoMoreSyncsThanAnyOther) {
+  const TempFolder folder;
+  FaultyDisk::Install();
+  const auto syncsFor = [](Game& game, const std::string& key) {
+    Store::WaitForWriter();
+    FaultyDisk::siSyncs = 0;
+    Store::SetInt(key, 1);
+    game.runtime.RunFrame();
+    Store::WaitForWriter();
+    return FaultyDisk::siSyncs.load();
+  };
+  for (const char* run : {"new file", "same file"}) {
+    Game game(folder.path());
+    const int first = syncsFor(game, fmt::format("first in {}", run));
+    EXPECT_EQ(first, syncsFor(game, fmt::format("second in {}", run))) << run;
+    // The log's header and its commit, then the fold back into the file and its log.
+    EXPECT_LE(first, 4) << run;
+  }
+}
+
+// Whatever keeps a change from the disk, a game that ends says how many did not get there.
+TEST(Store, AGameEndedByASignalSaysWhatIsNotOnTheDisk) {
+  using namespace std::chrono;
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    const TempFolder folder;
+    {
+      const Game game(folder.path());
+      Store::SetInt("Hydrogen", 1);
+    }
+    // Every sync takes seconds, or another program holds the file.
+    sqlite3* locker = nullptr;
+    if (signal == SIGHUP) {
+      ASSERT_EQ(sqlite3_open((folder.path() + "/touch.db").c_str(), &locker), SQLITE_OK);
+      ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    int playing[2];
+    ASSERT_EQ(pipe(playing), 0);
+    const pid_t child = Spawn([&] {
+      const LogCapture log;
+      FaultyDisk::Install();
+      Desktop::CatchEndSignals();
+      {
+        Game game(folder.path());
+        Store::WaitForWriter();
+        if (signal == SIGTERM) FaultyDisk::siSyncMs = 4000;
+        Store::SetInt("Helium", 1);
+        game.runtime.RunFrame();
+        ASSERT_EQ(write(playing[1], "!", 1), 1);
+        while (game.runtime.RunFrame()) {
+        }
+      }
+      EXPECT_EQ(log.Count("touch.db: 1 change was still waiting when the game ended"), 1)
+          << testing::PrintToString(log.lines);
+    });
+    close(playing[1]);
+    char ready = 0;
+    ASSERT_EQ(read(playing[0], &ready, 1), 1);
+    close(playing[0]);
+    std::this_thread::sleep_for(1s);
+    kill(child, signal);
+    int status = -1;
+    for (const auto deadline = steady_clock::now() + 20s; waitpid(child, &status, WNOHANG) == 0;) {
+      if (steady_clock::now() > deadline) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ADD_FAILURE() << "the game did not end";
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(status, 0);
+    sqlite3_close(locker);
+  }
 }
 
 TEST(Store, ASecondCopyOnOneFileSaysSoAndKeepsNothingUntilTheFirstHasEnded) {
@@ -556,7 +637,9 @@ TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
   }
 }
 
-// The first write of a file made by an earlier version turns its log on, and syncs several times.
+// Making a file of an earlier version ready turns its log on and syncs several times. Removed meanwhile, it
+// is let go of, and the new file at the path, which the system may give the old one's inode number, still
+// gets every find.
 TEST(Store, AFileRemovedWhileItIsWrittenIsWrittenAgain) {
   const TempFolder folder;
   const std::string file = folder.path() + "/touch.db";

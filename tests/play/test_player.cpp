@@ -6,13 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/storage/store.h"
 
 namespace Zorvane {
+
+using namespace std::chrono_literals;
 
 TestPlayer::TestPlayer(HardwareKind kind, const std::string& dataFolder, RunOptions::Sound sound)
     : Player(SimulatedHardware{kind}, {dataFolder.empty() ? ownFolder.path() : dataFolder, 1, sound}),
@@ -27,6 +32,9 @@ void TestPlayer::WaitUntil(std::string_view what, const std::function<bool()>& c
     if (Errors::count() > 0) throw Error(Errors::lastMessage());
     if (Time::unscaledTime() > deadline || hasEnded())
       throw Error(fmt::format("waited in vain for {}", what));
+    // These frames come many times faster than 60 a second, but the disk keeps real time: a screen that
+    // waits for it would seem to take far longer than it does.
+    while (!Engine::Store::HasSettled(Engine::Store::Mark())) std::this_thread::sleep_for(1ms);
   }
 }
 

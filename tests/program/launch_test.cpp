@@ -236,7 +236,8 @@ TEST(Window, SaysWhenThePromotionCannotBeOpened) {
 
 TEST(Window, EndsCleanlyOnASignal) {
   const XServer server;
-  for (const auto& [device, signal] : {std::pair{"phone", SIGINT}, std::pair{"headset", SIGTERM}}) {
+  for (const auto& [device, signal] :
+       {std::pair{"phone", SIGINT}, std::pair{"headset", SIGTERM}, std::pair{"tablet", SIGHUP}}) {
     const TempFolder data;
     Process game({ZORVANE_PROGRAM, "--device", device, "--data-dir", data.path()}, server.environment());
     server.GameWindow();
@@ -333,6 +334,37 @@ TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
   EXPECT_EQ(rest[4]["size"].ToString(), "[700,400]");
   EXPECT_GT(rest[5]["triangles"].integer(), 0);
   EXPECT_THAT(ReadFile(picture), testing::StartsWith("\x89PNG"));
+}
+
+// As the game does, closing the store: its log is folded back in and gone.
+TEST(Driver, EndsOnASignalAsTheGameDoes) {
+  TestPlayer guide(HardwareKind::Phone);
+  guide.WaitForState(StateTypes::Build);
+  std::string script = "step 60\n";
+  for (const char* bucket : {"NeutronBucket", "ProtonBucket", "NeutronBucket", "ElectronBucket"}) {
+    const glm::ivec2 pixel = guide.Locate(bucket);
+    script += fmt::format("move {} {}\npress\nstep 1\nrelease\nstep 30\n", pixel.x, pixel.y);
+  }
+  const int answersBeforeTheLongStep = 1 + 4 * 5;
+  script += "step 100000000\nstate\n";
+
+  const TempFolder data;
+  Process driver({ZORVANE_DRIVER, "--device", "phone", "--data-dir", data.path()}, {{"DISPLAY", ""}}, script);
+  ASSERT_TRUE(Eventually([&] {
+    return std::ranges::count(driver.output(), '\n') == answersBeforeTheLongStep || driver.HasEnded();
+  }));
+  driver.Signal(SIGTERM);
+  EXPECT_EQ(driver.Wait(), 0) << driver.errors();
+  const std::string answers = driver.output();
+  EXPECT_EQ(std::ranges::count(answers, '\n'), answersBeforeTheLongStep + 1)
+      << "it answers the step it was in";
+  EXPECT_EQ((*Json::Parse(answers.substr(answers.rfind('\n', answers.size() - 2))))["found"].integer(), 2);
+  EXPECT_FALSE(fs::exists(data.path() + "/touch.db-wal"));
+
+  Process reader({ZORVANE_DRIVER, "--device", "phone", "--data-dir", data.path()}, {{"DISPLAY", ""}},
+                 "state\n");
+  ASSERT_EQ(reader.Wait(), 0);
+  EXPECT_EQ((*Json::Parse(reader.output()))["found"].integer(), 2);
 }
 
 TEST(Driver, TakesOnlyASeedThatFitsAndSaysWhyNot) {

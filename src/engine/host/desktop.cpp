@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -20,6 +23,17 @@ namespace Engine::Desktop {
 namespace {
 
 volatile std::sig_atomic_t sbSignalled = 0;
+int saEndPipe[2] = {-1, -1};
+
+void noteEnd(int) {
+  const int error = errno;
+  sbSignalled = 1;
+  if (saEndPipe[1] >= 0) {
+    const char byte = 0;
+    [[maybe_unused]] const auto ignored = write(saEndPipe[1], &byte, 1);
+  }
+  errno = error;
+}
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
@@ -27,10 +41,13 @@ using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 }  // namespace
 
 void CatchEndSignals() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { sbSignalled = 1; });
+  if (saEndPipe[0] < 0 && pipe2(saEndPipe, O_CLOEXEC | O_NONBLOCK) != 0) saEndPipe[0] = saEndPipe[1] = -1;
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, noteEnd);
 }
 
 bool endWasSignalled() { return sbSignalled != 0; }
+
+int endSignalFile() { return saEndPipe[0]; }
 
 // By the XDG rule: $XDG_DATA_HOME if it is an absolute path, otherwise $HOME/.local/share. A relative
 // path would follow whatever folder the game was started from.

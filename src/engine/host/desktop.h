@@ -8,9 +8,11 @@
 
 namespace Engine::Desktop {
 
-// From now on SIGINT and SIGTERM only ask the game to end.
+// From now on SIGINT, SIGTERM and SIGHUP (a closed terminal) only ask the game to end.
 void CatchEndSignals();
 bool endWasSignalled();
+// Becomes readable when one of them comes, for a program that waits on other files meanwhile.
+int endSignalFile();
 
 // The user's folder for the game's progress, made if it is missing. Without one, `problem` says why.
 struct DataFolder {

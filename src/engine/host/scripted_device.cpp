@@ -1,5 +1,6 @@
 #include "engine/host/scripted_device.h"
 
+#include "engine/host/desktop.h"
 #include "engine/host/gl_window.h"
 #include "engine/render/gl_renderer.h"
 
@@ -18,7 +19,9 @@ void ScriptedDevice::Describe(DeviceState& state) {
   state.facts.isEditor = isEditor;
 }
 
+// A program that catches the end signals ends on them here, as the window does.
 std::optional<float> ScriptedDevice::BeginFrame(DeviceState& state) {
+  if (Desktop::endWasSignalled()) return std::nullopt;
   hardware.Update(state);
   state.facts.isEditor = isEditor;
   return frameSeconds;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,8 @@ constexpr int kiTryPatienceMs = 100;
 constexpr auto kRetryPause = 50ms;
 // A lock held longer than this is worth telling the player of.
 constexpr auto kLockedTooLong = 3s;
+// A write that takes longer than this stops holding back the screen that waits for it.
+constexpr auto kUnansweredTooLong = 3s;
 constexpr auto kClosingPatience = 3000ms;
 
 // Trouble met on either thread, waiting for the main thread to log it and keep it for the player.
@@ -144,6 +147,41 @@ class FileLock {
   int miDescriptor = -1;
 };
 
+// Kept open on the file last written, so that the system gives its inode to no new file while the game may
+// still have to tell the two apart, and so that a removal shows as a file with no name left. It is closed
+// only once the store has let go of that file: closing a descriptor drops every lock that the process holds
+// on its file, SQLite's own included.
+class HeldFile {
+ public:
+  HeldFile() = default;
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  ~HeldFile() { release(); }
+
+  void Hold(const std::string& path) {
+    if (miDescriptor >= 0 && IsAt(path)) return;
+    release();
+    miDescriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+
+  // Whether the path still names the file held, or nothing was held.
+  bool IsAt(const std::string& path) const {
+    if (miDescriptor < 0) return true;
+    struct stat held {
+    }, now{};
+    return fstat(miDescriptor, &held) == 0 && held.st_nlink > 0 && stat(path.c_str(), &now) == 0 &&
+           now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+  }
+
+ private:
+  void release() {
+    if (miDescriptor >= 0) close(miDescriptor);
+    miDescriptor = -1;
+  }
+
+  int miDescriptor = -1;
+};
+
 std::vector<std::pair<std::string, bool>> keysOf(const std::vector<StoredRow>& rows) {
   std::vector<std::pair<std::string, bool>> keys;
   for (const auto& [key, value] : rows) {
@@ -151,6 +189,10 @@ std::vector<std::pair<std::string, bool>> keysOf(const std::vector<StoredRow>& r
     keys.emplace_back(key, flag && *flag != 0);
   }
   return keys;
+}
+
+std::string countOfChanges(size_t count) {
+  return fmt::format("{} {}", count, count == 1 ? "change was" : "changes were");
 }
 
 // Owns the file once it has been read, and writes what the frames hand it, one transaction at a time. A
@@ -162,18 +204,38 @@ class Writer : public std::enable_shared_from_this<Writer> {
       : mPath(std::move(path)),
         mFile(std::move(file)),
         mKnown(std::move(known)),
+
         mMailbox(std::move(mailbox)) {}
 
+  // The file is made ready for writing at once, so that the first change waits for nothing else.
   void Start() {
+    if (mFile) mHeld.Hold(mPath);
+    mbIsSettled = !mFile;
     mThread = std::thread([self = shared_from_this()] { self->run(); });
   }
 
-  void Hand(Values changes) {
+  // The changes of one commit, numbered in order.
+  void Hand(Values changes, Ticket number) {
     const std::scoped_lock lock(mMutex);
     for (auto& [key, value] : changes) mPending.insert_or_assign(key, std::move(value));
+    mHanded = number;
+    // After a refusal the next try tells again whether the disk takes it; a lock is still being waited for.
+    if (!mbIsBusy) mbIsHeldUp = false;
     mbMayTry = true;
     mbIsSettled = false;
     mWake.notify_one();
+  }
+
+  // A disk that does not answer at all keeps no screen waiting for good.
+  bool HasSettled(Ticket ticket) {
+    if (mKept >= ticket || mbIsHeldUp) return true;
+    const Clock::rep since = mWritingSince;
+    if (since == 0 || Clock::now() - Clock::time_point(Clock::duration(since)) < kUnansweredTooLong)
+      return false;
+    mMailbox->Post(Notice::Kind::Unavailable,
+                   fmt::format("progress may not be saved in {}: the disk has not answered for {} s", mPath,
+                               std::chrono::duration_cast<std::chrono::seconds>(kUnansweredTooLong).count()));
+    return true;
   }
 
   void WaitUntilSettled() {
@@ -181,8 +243,9 @@ class Writer : public std::enable_shared_from_this<Writer> {
     mSettled.wait(lock, [&] { return mbIsSettled; });
   }
 
-  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all.
-  void Finish(std::chrono::milliseconds patience) {
+  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Answers with
+  // how many changes are not on the disk by then, whatever the reason.
+  size_t Finish(std::chrono::milliseconds patience) {
     std::unique_lock lock(mMutex);
     mbStopping = mbMayTry = true;
     mWake.notify_one();
@@ -193,25 +256,21 @@ class Writer : public std::enable_shared_from_this<Writer> {
                         [&] { return mbHasFinished; });
     }
     const bool hasFinished = mbHasFinished;
-    // A refusal has been reported already; a lock that outlasted the game has not.
-    if (!mPending.empty() && mbIsBusy) {
-      mMailbox->Post(
-          Notice::Kind::Unavailable,
-          fmt::format("progress cannot be saved in {}: {} changes were still waiting when the game ended",
-                      mPath, mPending.size()));
-    }
+    const size_t left = mPending.size();
     lock.unlock();
     if (hasFinished) {
       mThread.join();
     } else {
       mThread.detach();
     }
+    return left;
   }
 
  private:
   enum class Outcome { Written, Busy, Refused };
 
   void run() {
+    if (mFile) prepare();
     std::unique_lock lock(mMutex);
     while (!mbAbandoned) {
       if (mPending.empty() || !mbMayTry) {
@@ -225,16 +284,24 @@ class Writer : public std::enable_shared_from_this<Writer> {
         continue;
       }
       const Values batch = mPending;
+      const Ticket number = mHanded;
       lock.unlock();
+      mWritingSince = Clock::now().time_since_epoch().count();
       const Outcome outcome = attempt(batch);
+      mWritingSince = 0;
       lock.lock();
       mbIsBusy = outcome == Outcome::Busy;
+      mbIsHeldUp = outcome != Outcome::Written;
       if (outcome == Outcome::Written) {
+        // Written into a file that went from the path meanwhile: the next try writes everything again.
+        if (!isStillAtItsPath(lock)) continue;
         for (const auto& [key, value] : batch) {
           if (const auto entry = mPending.find(key); entry != mPending.end() && entry->second == value) {
             mPending.erase(entry);
           }
         }
+        mKept = number;
+        foldLog(lock);
       } else if (outcome == Outcome::Busy) {
         mWake.wait_for(lock, kRetryPause, [&] { return mbAbandoned; });
       } else {
@@ -245,12 +312,43 @@ class Writer : public std::enable_shared_from_this<Writer> {
     mSettled.notify_all();
   }
 
+  bool isStillAtItsPath(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    const bool isThere = mFile->isStillAtItsPath();
+    lock.lock();
+    return isThere;
+  }
+
+  // A file that goes from the path while the log is folded into it is written again at once, rather than
+  // with the next change.
+  void foldLog(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    mWritingSince = Clock::now().time_since_epoch().count();
+    mFile->FoldLog();
+    if (!mFile->isWhereItWas()) attempt({});
+    mWritingSince = 0;
+    lock.lock();
+  }
+
+  // A lock or a refusal here is met again, and told, with the first change.
+  void prepare() {
+    try {
+      mFile->Prepare(kiTryPatienceMs);
+      mFile->FoldLog();
+    } catch (const StoreError& error) {
+      if (error.kind != Kind::Busy) mFile.reset();
+    }
+    const std::scoped_lock lock(mMutex);
+    mbIsSettled = mPending.empty();
+    mSettled.notify_all();
+  }
+
   Outcome attempt(const Values& batch) {
     try {
       try {
         checkFileIsWhereItWas();
+        if (!mFile) reopen();
         if (!rewriteMovedFile(batch)) {
-          if (!mFile) mFile = StoreFile::ForWriting(mPath);
           const std::vector<StoredRow> rows(batch.begin(), batch.end());
           mFile->Write(rows, kiTryPatienceMs);
         }
@@ -259,6 +357,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
         replaceDamagedFile(batch);
       }
       for (const auto& [key, value] : batch) mKnown.insert_or_assign(key, value);
+      mHeld.Hold(mPath);
       mBusySince.reset();
       return Outcome::Written;
     } catch (const StoreError& error) {
@@ -275,6 +374,13 @@ class Writer : public std::enable_shared_from_this<Writer> {
       mMailbox->Post(noticeOf(error.kind), refusalOf(error, mPath));
       return Outcome::Refused;
     }
+  }
+
+  // A file let go of after a refusal may have been removed or replaced since; one that is not the file last
+  // written is given everything the game knows.
+  void reopen() {
+    mFile = StoreFile::ForWriting(mPath);
+    if (!mHeld.IsAt(mPath)) mbIsMoved = true;
   }
 
   // A file replaced while nothing was waiting to be written still gets all the game holds before it ends.
@@ -308,7 +414,6 @@ class Writer : public std::enable_shared_from_this<Writer> {
   // damaged one is left to `replaceDamagedFile`.
   bool rewriteMovedFile(const Values& batch) {
     if (!mbIsMoved) return false;
-    if (!mFile) mFile = StoreFile::ForWriting(mPath);
     if (mFile->Read().isDamaged) throw StoreError(Kind::Damaged, "the file met in its place is damaged");
     const Values all = everythingWith(batch);
     mFile->Write(std::vector<StoredRow>(all.begin(), all.end()), kiTryPatienceMs);
@@ -352,12 +457,17 @@ class Writer : public std::enable_shared_from_this<Writer> {
   Values mKnown;  // Everything the file holds, for a file that must be made again.
   std::optional<Clock::time_point> mBusySince;
   bool mbIsMoved = false;  // What stands at the path is not the file that was opened.
+  HeldFile mHeld;          // The file last written.
   bool mbIsRetrying = false;
   const std::shared_ptr<Mailbox> mMailbox;
 
   std::mutex mMutex;
   std::condition_variable mWake, mSettled;
   Values mPending;
+  Ticket mHanded = 0;
+  std::atomic<Ticket> mKept = 0;
+  std::atomic<bool> mbIsHeldUp = false;
+  std::atomic<Clock::rep> mWritingSince = 0;  // While a write is under way.
   bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true,
        mbHasFinished = false;
   std::thread mThread;
@@ -369,6 +479,7 @@ struct State {
   // Only these are written, so that another copy's progress is left alone.
   std::set<std::string, std::less<>> unsaved;
   bool commitIsDue = false;
+  Ticket handed = 0;  // The number of the last commit handed to the writer.
   std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
   std::shared_ptr<Writer> writer;
   FileLock lock;
@@ -519,17 +630,29 @@ void Commit() {
   if (sState.commitIsDue && sState.writer) {
     Values changes;
     for (const std::string& key : sState.unsaved) changes.emplace(key, sState.values.at(key));
-    sState.writer->Hand(std::move(changes));
+    sState.writer->Hand(std::move(changes), ++sState.handed);
     sState.unsaved.clear();
   }
   sState.commitIsDue = false;
   deliverNotices();
 }
 
+Ticket Mark() { return sState.handed + (sState.commitIsDue && sState.writer ? 1 : 0); }
+
+bool HasSettled(Ticket ticket) { return !sState.writer || sState.writer->HasSettled(ticket); }
+
 void Close() {
   Commit();
-  if (sState.writer) sState.writer->Finish(kClosingPatience);
+  const size_t left = sState.writer ? sState.writer->Finish(kClosingPatience) : 0;
   deliverNotices();
+  // Said whatever kept them from the disk, even where that has been said already.
+  if (left > 0) {
+    Log::Notice("progress cannot be saved in {}: {} still waiting when the game ended", sState.path,
+                countOfChanges(left));
+  } else if (!sState.writer && !sState.unsaved.empty()) {
+    Log::Notice("progress cannot be saved: {} not kept when the game ended",
+                countOfChanges(sState.unsaved.size()));
+  }
   sState = {};
 }
 

@@ -3,6 +3,7 @@
 // Trouble with the file is reported and never stops the game.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,16 @@ struct Notice {
 };
 // The oldest one not yet taken.
 std::optional<Notice> TakeNotice();
+
+// For what the player is shown only once its change is on the disk, such as a discovery's description.
+using Ticket = uint64_t;
+// Covers every change set so far.
+Ticket Mark();
+// Whether every change that the ticket covers is on the disk, synced. Where the disk will not take them
+// for now (writing is refused, another program holds the file, there is no folder, or the disk has not
+// answered a write for seconds), nothing is gained by waiting and the answer is yes too: the player hears of
+// that from a notice.
+bool HasSettled(Ticket ticket);
 
 // For the frame loop. Each edition has a file of its own in the folder; without a folder nothing is kept, and
 // `whyNoFolder` says why.

@@ -193,7 +193,7 @@ StoreFile StoreFile::ForWriting(const std::string& path) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
   StoreFile file(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  file.mFingerprint = file.fingerprint();
+  file.takeFingerprint();
   return file;
 }
 
@@ -273,7 +273,7 @@ StoreFile::Contents StoreFile::Read() {
   // Closing would otherwise fold the log into the damaged file and delete it.
   if (contents.isDamaged) sqlite3_db_config(mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // Reading may have rolled back what a crash left half done.
-  if (mFingerprint) mFingerprint = fingerprint();
+  if (mFingerprint) takeFingerprint();
   return contents;
 }
 
@@ -312,8 +312,8 @@ void StoreFile::readRows(const char* sql, std::vector<StoredRow>& rows) {
 bool StoreFile::isReadOnly() const { return sqlite3_db_readonly(mDatabase.get(), "main") == 1; }
 
 void StoreFile::Write(std::span<const StoredRow> rows, int patienceMs) {
+  Prepare(patienceMs);
   sqlite3_busy_timeout(mDatabase.get(), patienceMs);
-  if (!mbIsPrepared) prepareForWriting(patienceMs);
   run("BEGIN IMMEDIATE");
   try {
     Statement insert(*this, "INSERT OR REPLACE INTO entries (key, value) VALUES (?, ?)");
@@ -323,14 +323,28 @@ void StoreFile::Write(std::span<const StoredRow> rows, int patienceMs) {
     sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  // Folding the log back in keeps the store little bigger than its rows. If a reader is in the way, or
-  // there is no room for the file to grow, the rows are safe in the log and the next commit tries again.
-  sqlite3_busy_timeout(mDatabase.get(), 0);
-  sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  mFingerprint = fingerprint();
 }
 
-bool StoreFile::isWhereItWas() const { return !mFingerprint || fingerprint() == mFingerprint; }
+void StoreFile::FoldLog() {
+  sqlite3_busy_timeout(mDatabase.get(), 0);
+  sqlite3_wal_checkpoint_v2(mDatabase.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  takeFingerprint();
+}
+
+bool StoreFile::isWhereItWas() const {
+  if (!mFingerprint) return true;
+  const std::optional<Fingerprint> now = fingerprint();
+  return now && *now == *mFingerprint;
+}
+
+bool StoreFile::isStillAtItsPath() const {
+  struct stat status {};
+  return !mFingerprint || (stat(mPath.c_str(), &status) == 0 && status.st_dev == mFingerprint->device &&
+                           status.st_ino == mFingerprint->inode);
+}
+
+// A file gone from its path by now leaves a print that no file matches, so that the next write looks for it.
+void StoreFile::takeFingerprint() { mFingerprint = fingerprint().value_or(Fingerprint{}); }
 
 std::optional<StoreFile::Fingerprint> StoreFile::fingerprint() const {
   struct stat status {};
@@ -390,7 +404,9 @@ void StoreFile::run(const char* sql) {
 }
 
 // Every commit is synced to the disk before it counts, log and all, so that a power cut keeps it.
-void StoreFile::prepareForWriting(int patienceMs) {
+void StoreFile::Prepare(int patienceMs) {
+  if (mbIsPrepared) return;
+  sqlite3_busy_timeout(mDatabase.get(), patienceMs);
   const bool isLogged = [&] {
     Statement mode(*this, "PRAGMA journal_mode");
     return mode.Step() && mode.Text(0) == "wal";
@@ -423,9 +439,15 @@ void StoreFile::prepareForWriting(int patienceMs) {
       sqlite3_exec(mDatabase.get(), "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+  } else {
+    // SQLite syncs the log's folder with the log's first sync after opening it. Done now, it keeps the
+    // first find from waiting for it.
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(mDatabase.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    if (log && log->pMethods) check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
   }
   mbIsPrepared = true;
-  mFingerprint = fingerprint();
+  takeFingerprint();
 }
 
 }  // namespace Engine

@@ -53,12 +53,21 @@ class StoreFile {
   Contents Read();
 
   bool isReadOnly() const;
+  // Sets the file up for writing, making its table if it has none, so that a first write costs no more
+  // than any other. Write does it too if it has not been done.
+  void Prepare(int patienceMs);
   // All or nothing, and on the disk when it returns. Waits no longer than `patienceMs` for another program.
   void Write(std::span<const StoredRow> rows, int patienceMs);
+  // Folds the log back into the file, which keeps the store little bigger than its rows. If a reader is in
+  // the way, or there is no room for the file to grow, the rows are safe in the log and the next time tries
+  // again.
+  void FoldLog();
 
   // Whether the file at the path is still the one opened, unchanged since it was opened or last written:
   // not removed, renamed, replaced or written by anyone else.
   bool isWhereItWas() const;
+  // Only whether the path still leads to the file that was opened; a write of its own may change the rest.
+  bool isStillAtItsPath() const;
   // For a file that has been replaced or written by another: closes it without folding its log into
   // whatever stands at the path now, and removes that log, whose pages belong to the file that was.
   static void Abandon(StoreFile&& file);
@@ -76,7 +85,6 @@ class StoreFile {
   bool hasOwnTable();
   bool hasRowNumbers();
   void readRows(const char* sql, std::vector<StoredRow>& rows);
-  void prepareForWriting(int patienceMs);
   // What `isWhereItWas` compares: the file's identity, its size and times, and its header.
   struct Fingerprint {
     bool operator==(const Fingerprint&) const = default;
@@ -85,6 +93,7 @@ class StoreFile {
     std::string header;
   };
   std::optional<Fingerprint> fingerprint() const;
+  void takeFingerprint();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
   std::string mPath;

@@ -1,5 +1,6 @@
 #include "game/headset/vr_input_manager.h"
 
+#include "engine/storage/store.h"
 #include "game/headset/achievements.h"
 #include "game/headset/headset_scenes.h"
 #include "game/states/state_manager.h"
@@ -119,8 +120,11 @@ Routine VRInputManager::SuccessPopup(std::string message) {
   co_await Seconds{kfSuccessDelay};
   constexpr auto keCompleted = Preferences::Names::ChallengesCompleted;
   Preferences::SetInt(keCompleted, Preferences::GetInt(keCompleted) | challengeIndex);
-  mbSuccessIsStored = true;
   OculusZorvaneAchievements::ChallengeCompleted(challengeCompletedAPIString);
+  // The win is on the disk before it is shown.
+  const Engine::Store::Ticket won = Engine::Store::Mark();
+  while (!Engine::Store::HasSettled(won)) co_await NextFrame{};
+  mbSuccessIsStored = true;
   StartRoutine(PlaySuccessAudio());
   UIManagerBase::ShowPopup("Congratulations!", message, "OK",
                            [this] { leaveFor(HeadsetScenes::ksLaunchRoom); });

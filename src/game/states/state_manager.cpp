@@ -1,6 +1,7 @@
 #include "game/states/state_manager.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/store.h"
 #include "game/headset/running_task.h"
 #include "game/states/simulation_door.h"
 #include "game/tutorial/tutorial_manager_base.h"
@@ -54,12 +55,17 @@ void StateManager::OnFrame() {
 
 Routine StateManager::transitionFromOldState() {
   mbStateIsTransitioning = mbIsLeavingState = true;
+  // A discovery is on the disk before its description appears. The flight out gives the disk its time.
+  const Engine::Store::Ticket found = Engine::Store::Mark();
   mCurrentState->ExitBegin(mNextState->type());
   if (const float duration = mCurrentState->transitionOutDuration(); duration > 0) {
     for (const float mu : Ramp::RealTime(duration)) {
       mCurrentState->TransitionOut(mu);
       co_await NextFrame{};
     }
+  }
+  while (mNextState->type() == StateTypes::ElementDescription && !Engine::Store::HasSettled(found)) {
+    co_await NextFrame{};
   }
   mCurrentState->ExitEnd();
   mbIsLeavingState = false;

@@ -178,6 +178,7 @@ TEST(Runs, TheNextInTheSameProcessStartsAsTheFirstDid) {
     Scenes::Load("next");
     engine.expectedErrors = 1;
     siRunWide = 3;
+    RenderSettings::antiAliasing = 4;
     engine.Step();
     Time::setTimeScale(2);
     engine.RunFor(1);
@@ -189,6 +190,7 @@ TEST(Runs, TheNextInTheSameProcessStartsAsTheFirstDid) {
   EXPECT_EQ(Scenes::activeName(), "");
   EXPECT_FALSE(Scenes::isLoading());
   EXPECT_EQ(siRunWide, 0);
+  EXPECT_EQ(RenderSettings::antiAliasing, 1);
   EXPECT_EQ(World::objectCount(), 0);
 }
 

@@ -12,13 +12,12 @@ namespace {
 
 bool isNarration(const std::string& path) {
   constexpr std::string_view ksList = "Audio/narration.json";
-  static std::map<std::string, nlohmann::json, std::less<>> saLists;
-  auto list = saLists.find(AssetFolder::CacheKey(ksList));
+  static std::map<std::string, nlohmann::json, std::less<>> saLists;  // By the folder's list.
+  const std::string key = AssetFolder::CacheKey(ksList);
+  auto list = saLists.find(key);
   if (list == saLists.end()) {
-    list = saLists
-               .emplace(AssetFolder::CacheKey(ksList),
-                        nlohmann::json::parse(AssetFolder::Read(ksList).value_or("{}"), nullptr, false))
-               .first;
+    const auto text = AssetFolder::Read(ksList);
+    list = saLists.emplace(key, nlohmann::json::parse(text.value_or("{}"), nullptr, false)).first;
   }
   return list->second.contains(path);
 }

@@ -218,6 +218,11 @@ TEST(Sound, MissingAndDamagedClipsPlayNothingAndStopNothing) {
   for (const char* path : {"cut", "holed"}) sourceOf(path).Play();
   studio.RunFor(source.clip->length() + 1);
   EXPECT_TRUE(Audio::playingPaths().empty());
+
+  // What was read from one folder is not heard from the next.
+  AssetFolder::setPath({});
+  EXPECT_TRUE(AudioClip::Load("whole")->isSilent());
+  EXPECT_FALSE(AudioClip::Load(ksSpeech)->isSilent());
 }
 
 // The sound libraries keep quiet about the devices that they try; only the game says, once, that there is

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/run_statics.h"
 #include "engine/core/scenes.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/xr/headset.h"
@@ -10,10 +12,16 @@ namespace Engine {
 namespace {
 
 using testing::ElementsAre;
-using Testing::TestEngine;
 
 std::vector<std::string> saCalls;
 std::vector<std::string> takeCalls() { return std::exchange(saCalls, {}); }
+
+// Hears nothing of the witnesses of an earlier test.
+struct TestEngine : Testing::TestEngine {
+  explicit TestEngine(HardwareKind kind = HardwareKind::Tablet) : Testing::TestEngine(kind) {
+    saCalls.clear();
+  }
+};
 
 struct Witness : Component {
   void OnCreate() override { note("create"); }
@@ -158,6 +166,32 @@ TEST(Scenes, ReplaceEverythingButWhatIsKeptAndRestartTheClock) {
   EXPECT_TRUE(kept && !lost && SceneObject::Find("arrival"));
   EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), Time::kfLongestFrame);
   EXPECT_THROW(Scenes::Load("elsewhere"), ArgumentError);
+}
+
+int siRunWide = 0;
+[[maybe_unused]] const bool kbRunWideResets = RunStatics::ResetBy([] { siRunWide = 0; });
+
+TEST(Runs, TheNextInTheSameProcessStartsAsTheFirstDid) {
+  {
+    TestEngine engine;
+    Scenes::Register("next", [] { witness("failing").eachFrame = [] { throw Error("once"); }; });
+    Scenes::Load("next");
+    engine.expectedErrors = 1;
+    siRunWide = 3;
+    RenderSettings::antiAliasing = 4;
+    engine.Step();
+    Time::setTimeScale(2);
+    engine.RunFor(1);
+  }
+  TestEngine engine;
+  EXPECT_EQ(Errors::lastMessage(), "");
+  EXPECT_EQ(std::tuple(Time::time(), Time::unscaledTime(), Time::frameCount(), Time::timeScale()),
+            std::tuple(0.0f, 0.0f, 0, 1.0f));
+  EXPECT_EQ(Scenes::activeName(), "");
+  EXPECT_FALSE(Scenes::isLoading());
+  EXPECT_EQ(siRunWide, 0);
+  EXPECT_EQ(RenderSettings::antiAliasing, 1);
+  EXPECT_EQ(World::objectCount(), 0);
 }
 
 MATCHER_P(IsNear, expected, "") { return Distance(arg, expected) < 1e-3f; }

@@ -113,6 +113,24 @@ TEST(LaunchRoom, IntroducesItselfOnTheFirstVisitOnly) {
   EXPECT_LE(player.runtime.drawList().triangleCount(), 100'000);
 }
 
+// The game started again in the same process is a first visit too, and has nothing half done.
+TEST(LaunchRoom, IntroducesItselfAgainInTheNextGameOfTheSameProcess) {
+  const Testing::TempFolder folder;
+  {
+    Visitor player(HardwareKind::Headset, folder.path());
+    player.LeaveAndReturn();
+    player.Step();
+  }
+  Visitor player(HardwareKind::Headset, folder.path());
+  EXPECT_EQ(Time::time(), Time::deltaTime());
+  player.WaitUntilSecond(2.4f);
+  EXPECT_EQ(materialOf("Grounds").GetFloat("_Unfolded"), 0);
+  EXPECT_FALSE(player.Sees("Observatory"));
+  player.WaitUntilSecond(2.7f);
+  EXPECT_TRUE(player.Hears("Audio/Facility/map_unfold"));
+  EXPECT_FALSE(particlesRun());
+}
+
 class EachHeadsetInTheLaunchRoom : public testing::TestWithParam<HardwareKind> {};
 
 TEST_P(EachHeadsetInTheLaunchRoom, HearsEveryFacilityAndIsCongratulatedOnce) {

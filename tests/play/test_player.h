@@ -48,8 +48,7 @@ class TestPlayer : private TestFolder, public Player {
   HardwareKind meKind;
 };
 
-// Runs a part of a test in a process of its own, as an earlier run of the game. Statics start fresh there
-// only if this process has not played yet.
+// Runs a part of a test in a process of its own, as an earlier run of the game.
 void InAnEarlierRun(const std::function<void()>& play);
 // Runs a part of a test in a new process of this program that runs only this test, so that every static of
 // the run starts as at launch, whatever this process has played before. What comes before it runs twice.

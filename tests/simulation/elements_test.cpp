@@ -201,4 +201,17 @@ TEST_F(StoredProgress, ShortcutsLeaveHeliumAndTheFirstChallenge) {
   GameFlow::Install(nullptr);
 }
 
+// The table lasts as long as the process, but a game started again has shown nothing yet.
+TEST(Discoveries, AreNewOnlyInTheGameThatMadeThem) {
+  {
+    TestEngine engine;
+    SceneObject::Create("Preferences").Add<Preferences>();
+    engine.Step();
+    The(Names::Helium).Discover();
+    EXPECT_TRUE(The(Names::Helium).isNewlyDiscovered());
+  }
+  const TestEngine engine;
+  EXPECT_FALSE(The(Names::Helium).isNewlyDiscovered());
+}
+
 }  // namespace

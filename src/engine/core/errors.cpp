@@ -19,4 +19,9 @@ void Report(const std::exception& error) {
 int count() { return siCount; }
 const std::string& lastMessage() { return ssLastMessage; }
 
+void BeginRun() {
+  siCount = 0;
+  ssLastMessage.clear();
+}
+
 }  // namespace Engine::Errors

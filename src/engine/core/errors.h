@@ -45,8 +45,11 @@ struct FatalError : Error {
 namespace Errors {
 // Writes the error to standard error, whether or not the log is on, and counts it.
 void Report(const std::exception& error);
+// Since the run began.
 int count();
 const std::string& lastMessage();
+// For the engine, as a run begins.
+void BeginRun();
 }  // namespace Errors
 
 // Runs one hook, listener or routine step. An exception ends that step only.

@@ -34,4 +34,9 @@ void LoadRequested() {
   World::Assemble(saScenes.at(ssActive));
 }
 
+void EndRun() {
+  ssRequested.clear();
+  ssActive.clear();
+}
+
 }  // namespace Engine::Scenes

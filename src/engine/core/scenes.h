@@ -16,5 +16,7 @@ const std::string& activeName();
 
 // For the frame loop.
 void LoadRequested();
+// As a run ends: no scene is active or asked for.
+void EndRun();
 
 }  // namespace Engine::Scenes

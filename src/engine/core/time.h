@@ -36,6 +36,13 @@ class Time {
     sdTime += sfDeltaTime;
     ++siFrameCount;
   }
+  // Every clock starts from nought.
+  static void BeginRun() {
+    sdTime = sdUnscaledTime = 0;
+    sfDeltaTime = sfUnscaledDeltaTime = 0;
+    siFrameCount = 0;
+    BeginScene();
+  }
   static void BeginScene() {
     sdSceneStart = sdTime;
     sfTimeScale = 1;

@@ -98,4 +98,13 @@ void Draw(DrawList& list) {
   siDebugLinesShown = std::ssize(saDebugLines);
 }
 
+void EndRun() {
+  sSelected = nullptr;
+  sOverlayColor = Colors::White;
+  saDebugLines.clear();
+  saOverlayLines.clear();
+  saLabels.clear();
+  siDebugLinesShown = 0;
+}
+
 }  // namespace Engine::Editor

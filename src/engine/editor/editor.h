@@ -40,5 +40,7 @@ std::span<const Line> overlayLines();
 // For the frame loop.
 void BeginFrame();
 void Draw(DrawList& list);
+// As a run ends: nothing is selected, and no line or label waits.
+void EndRun();
 
 }  // namespace Engine::Editor

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/routines.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
@@ -23,13 +24,17 @@ Runtime* sCurrent = nullptr;
 }  // namespace
 
 Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
+  // Nothing of an earlier run in this process carries over.
+  RunStatics::ResetAll();
+  Errors::BeginRun();
+  Time::BeginRun();
   DeviceState::sCurrent = {};
+  DeviceState::sPrevious = {};
   mDevice.Describe(DeviceState::sCurrent);
   Store::Open(options.dataFolder,
               DeviceState::sCurrent.headset.present ? Store::Edition::Headset : Store::Edition::Touch,
               options.whyNoDataFolder);
   Random::Seed(options.seed);
-  Time::BeginScene();
   Audio::Open(options.sound);
 
   sCurrent = this;
@@ -37,6 +42,8 @@ Runtime::Runtime(Device& device, const RunOptions& options) : mDevice(device) {
 
 Runtime::~Runtime() {
   World::DestroyEverything();
+  Scenes::EndRun();
+  Editor::EndRun();
   Achievements::Close();
   Store::Close();
   Audio::Close();

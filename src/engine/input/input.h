@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/core/run_statics.h"
 #include "engine/host/device_state.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ class Input {
   static const InputState& before() { return DeviceState::sPrevious.input; }
 
   static inline bool sbGyroscopeEnabled = false;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] { sbGyroscopeEnabled = false; });
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/run_statics.h"
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
 #include "engine/render/material.h"
@@ -37,6 +38,10 @@ struct RenderSettings {
   static inline MaterialPtr sky;
   static inline Color background = Colors::Black;
   static inline int antiAliasing = 1;  // Samples per pixel.
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    background = Colors::Black;
+    antiAliasing = 1;
+  });
 };
 
 }  // namespace Engine

@@ -33,6 +33,8 @@ const std::string& path() {
 
 void setPath(std::string path) { ssPath = std::move(path); }
 
+std::string CacheKey(std::string_view relative) { return (fs::path(path()) / relative).string(); }
+
 std::optional<std::string> Locate(std::string_view relative) {
   const fs::path inside{relative};
   if (inside.is_absolute() || std::ranges::find(inside, "..") != inside.end()) return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/core/run_statics.h"
 #include "engine/host/device_state.h"
 
 namespace Engine {
@@ -28,6 +29,10 @@ class Headset {
 
   static inline float sfEyeTextureScale = 1;
   static inline std::optional<float> sfDisplayFrequency;  // Hertz; unset leaves the device's own.
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    sfEyeTextureScale = 1;
+    sfDisplayFrequency.reset();
+  });
 
  private:
   static const HeadsetState& state() { return DeviceState::sCurrent.headset; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/run_statics.h"
 #include "engine/math/color.h"
 #include "engine/math/vectors.h"
 #include "foundation/prelude.h"
@@ -32,6 +33,10 @@ class DebugDrawing : public Component {
 
   static inline std::vector<LineStruct> saLines;
   static inline std::vector<PointStruct> saPoints;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    saLines.clear();
+    saPoints.clear();
+  });
 };
 
 }  // namespace Common

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/resources/asset_folder.h"
 #include "engine/resources/text_resources.h"
 #include "foundation/localisation/language.h"
 
@@ -53,8 +54,9 @@ std::string fill(const std::string& pattern, const Arguments& arguments) {
 
 void SupportedLanguage::Load() {
   static std::map<std::string, Language> saLoaded;
-  if (!saLoaded.contains(msFilename)) saLoaded.emplace(msFilename, read(msFilename));
-  mLanguage = &saLoaded.at(msFilename);
+  const std::string key = Engine::AssetFolder::CacheKey("Localisation/" + msFilename);
+  if (!saLoaded.contains(key)) saLoaded.emplace(key, read(msFilename));
+  mLanguage = &saLoaded.at(key);
 }
 
 bool SupportedLanguage::GetKeyExists(std::string_view key) const {

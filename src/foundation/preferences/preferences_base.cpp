@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "engine/core/errors.h"
+#include "engine/core/run_statics.h"
 
 namespace Common {
 namespace {
 
 using Registry = std::unordered_map<PreferenceKey, std::shared_ptr<Preference>, PreferenceKey::Hash>;
-std::optional<Registry> saPreferencesDictionary;
+std::optional<Registry> saPreferencesDictionary;  // Made as the run's preferences component starts.
+[[maybe_unused]] const bool kbRegistryPerRun = RunStatics::ResetBy([] { saPreferencesDictionary.reset(); });
 
 Registry& registry() {
   if (!saPreferencesDictionary) throw MissingObjectError("no preferences component has started");

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core.h"
+#include "engine/core/run_statics.h"
 #include "foundation/prelude.h"
 
 namespace Zorvane {
@@ -27,7 +28,8 @@ class LaunchRoomFlow : public Component {
  private:
   Routine introduce();
 
-  static inline int sNumLoops = 0;
+  static inline int sNumLoops = 0;  // Visits in this run.
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] { sNumLoops = 0; });
   bool mbIsFirstVisit = false;
   RoutineId mIntroduction{};
 };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/run_statics.h"
 #include "foundation/prelude.h"
 #include "simulation/elements/names.h"
 
@@ -42,6 +43,18 @@ struct RunningTask {
   static inline bool firstElementInChallenge = true;
   static inline bool elementDescriptionPanelActive = false;
   static inline bool elementDescriptionExitPanel = false;
+
+ private:
+  // A new run has chosen nothing yet.
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    taskSelected = challengeIndex = 0;
+    challengeCompletedString.reset();
+    challengeCompletedAPIString.clear();
+    mbChallengeCompleted = false;
+    elementNamesPlayedInChallenge = {};
+    firstElementInChallenge = true;
+    elementDescriptionPanelActive = elementDescriptionExitPanel = false;
+  });
 };
 
 }  // namespace Zorvane

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/run_statics.h"
 #include "engine/render/material.h"
 #include "game/states/states.h"
 #include "simulation/elements/element.h"
@@ -91,6 +92,14 @@ class StateManager : public Component {
   static inline std::array<bool, 118> mChallengeToUnlock{};  // The targets still to be built.
   static inline const Element* mCurrentUnstable = nullptr;   // Its cell pulses.
   static inline Color mOldColour, mOldTextColour;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    ptoe = nullptr;
+    electronShells = {};
+    electronShellsMaterials = {};
+    mChallengeToUnlock = {};
+    mCurrentUnstable = nullptr;
+    mOldColour = mOldTextColour = {};
+  });
 };
 
 }  // namespace Zorvane

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/core/run_statics.h"
 #include "engine/ui.h"
 #include "simulation/particles/subatomic_particle.h"
 #include "toolkit/ui/view_controller.h"
@@ -74,6 +75,10 @@ class InterfaceController : public Component {
   static inline bool sbInteractable = true;
   static inline bool sbPointerIsDown = false;
   static inline bool sbPointerIsDownCache = false;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    sbInteractable = true;
+    sbPointerIsDown = sbPointerIsDownCache = false;
+  });
 };
 
 // The touch surface.

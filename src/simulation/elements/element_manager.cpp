@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "foundation/preferences/preferences_base.h"
 #include "simulation/elements/elements_extra_data.h"
 #include "simulation/elements/half_lives.h"
@@ -24,12 +25,19 @@ std::vector<Element> buildTable() {
   return table;
 }
 
-}  // namespace
-
-std::span<Element> ElementManager::elements() {
+std::vector<Element>& table() {
   static std::vector<Element> saElements = buildTable();
   return saElements;
 }
+
+// The table outlives a run; what it marks as newly discovered does not.
+[[maybe_unused]] const bool kbMarksPerRun = RunStatics::ResetBy([] {
+  for (Element& element : table()) element.setIsNewlyDiscovered(false);
+});
+
+}  // namespace
+
+std::span<Element> ElementManager::elements() { return table(); }
 
 Element& ElementManager::GetElementWithAtomicNumber(int atomicNumber) {
   if (atomicNumber < 1 || atomicNumber > ELEMENTS_TOTAL) {

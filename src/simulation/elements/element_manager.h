@@ -1,4 +1,4 @@
-// The table of the 118 elements, built on first use. References to its elements last for the whole run.
+// The table of the 118 elements, built on first use. References to its elements last as long as the process.
 #pragma once
 
 #include "simulation/elements/element.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/core/run_statics.h"
 #include "engine/math/vectors.h"
 #include "foundation/prelude.h"
 
@@ -15,7 +16,7 @@ class PointsOnSphere {
   static constexpr float kfFirstStep = 0.01f;
 
   // Fills the first `count` points, in at most `maxSteps` steps. It seeds the engine's random sequence, and
-  // starts from the step that the last call ended with.
+  // starts from the step that the last call of the run ended with.
   static void createPointsOnUnitSphere(int count, int maxSteps, std::span<Vec3> points, uint64_t seed = 997);
   static double getCoulombEnergy(int count, std::span<const Vec3> points);
   static void getForces(int count, std::span<Vec3> forces, std::span<const Vec3> points);
@@ -28,6 +29,7 @@ class PointsOnSphere {
 
   static inline float step = kfFirstStep;
   static inline float minimal_step = 1e-10f;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] { step = kfFirstStep; });
 };
 
 }  // namespace Zorvane

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/run_statics.h"
 #include "engine/math/shapes.h"
 #include "simulation/particles/free_particles_base.h"
 #include "simulation/particles/subatomic_particle.h"
@@ -90,6 +91,7 @@ class FreeParticlesVR : public FreeParticlesBase, public ISelectionRayCollidable
 
   static inline Ref<FreeParticlesVR> sInstance;
   static inline int siMaxCount = 0;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] { siMaxCount = 0; });
 
   float mfGenerateTimer = 0;
   std::array<FreeParticle, MAX_FREE_PARTICLES> maParticles;

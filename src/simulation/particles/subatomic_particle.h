@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/component.h"
+#include "engine/core/run_statics.h"
 #include "engine/math/color.h"
 #include "foundation/prelude.h"
 
@@ -55,6 +56,7 @@ class SubatomicParticles : public Component {
 
  private:
   static inline std::optional<std::array<SubatomicParticle, 3>> saParticles;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] { saParticles.reset(); });
 };
 
 }  // namespace Zorvane

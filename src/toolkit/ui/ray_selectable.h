@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/run_statics.h"
 #include "foundation/prelude.h"
 
 namespace Common::inline UI {
@@ -61,6 +62,7 @@ class RaySelectable : public Component {
 
  private:
   static inline std::vector<Ref<RaySelectable>> saFilter;
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] { saFilter.clear(); });
 };
 
 }  // namespace Common::inline UI

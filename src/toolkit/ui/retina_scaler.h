@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/run_statics.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/platform/platform.h"
 
@@ -38,6 +39,11 @@ class RetinaScaler : public Component {
 
   static inline bool sbScaleSet = false;
   static inline float sfScaleFactor = 1;
+  // Each run measures its own screen.
+  static inline const bool sbSetPerRun = RunStatics::ResetBy([] {
+    sbScaleSet = false;
+    sfScaleFactor = 1;
+  });
   Ref<RectTransform> mRectTransform;
   Vec2 mvOriginalSize;
   bool mbIsApplicableToThisPlatform = false;

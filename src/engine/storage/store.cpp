@@ -109,8 +109,9 @@ std::string refusalOf(const StoreError& error, const std::string& path) {
 }
 
 std::string setAsideText(const std::string& path, const std::string& aside, bool wasForeign, size_t kept) {
-  return fmt::format("{} was {} and has been set aside as {}; {} entries were kept from it", path,
-                     wasForeign ? "made by another program" : "damaged", aside, kept);
+  return fmt::format("{} was {} and has been set aside as {}; {} kept from it", path,
+                     wasForeign ? "made by another program" : "damaged", aside,
+                     kept == 1 ? "1 entry was" : fmt::format("{} entries were", kept));
 }
 
 // Held while this game keeps the file, so that a second copy knows at once. The system drops it when the
@@ -418,10 +419,11 @@ class Writer : public std::enable_shared_from_this<Writer> {
     const Values all = everythingWith(batch);
     mFile->Write(std::vector<StoredRow>(all.begin(), all.end()), kiTryPatienceMs);
     mbIsMoved = false;
-    mMailbox->Post(Notice::Kind::Remade,
-                   fmt::format("{} was removed, moved or replaced while the game ran; it has been written "
-                               "again with all {} entries the game holds",
-                               mPath, all.size()));
+    mMailbox->Post(
+        Notice::Kind::Remade,
+        fmt::format("{} was removed, moved or replaced while the game ran; it has been written "
+                    "again with {} the game holds",
+                    mPath, all.size() == 1 ? "the 1 entry" : fmt::format("all {} entries", all.size())));
     return true;
   }
 

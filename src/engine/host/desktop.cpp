@@ -1,11 +1,9 @@
 #include "engine/host/desktop.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>

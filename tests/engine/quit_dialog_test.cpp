@@ -1,7 +1,16 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/storage/store.h"
+#include "engine/ui/text.h"
 #include "engine/xr/headset.h"
 #include "support/test_engine.h"
 
@@ -47,6 +56,30 @@ TEST_P(QuitQuestion, IsAnsweredInTheHeadsetWithoutTheGameSeeingThePress) {
 
   Headset::ShowConfirmQuit();
   EXPECT_FALSE(choose("QuitButton"));
+}
+
+// A copy of the game that keeps nothing does not promise that it does.
+TEST_P(QuitQuestion, SaysOnlyWhatHoldsOfTheProgress) {
+  const Testing::TempFolder folder;
+  const std::string lock = folder.path() + "/headset.db.lock";
+  const auto wordsWhenAsked = [&](const std::string& dataFolder, bool isKeptElsewhere) {
+    Store::Close();
+    const int other = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (isKeptElsewhere) {
+      EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    }
+    Store::Open(dataFolder, Store::Edition::Headset, "there is no data folder");
+    Headset::ShowConfirmQuit();
+    engine.Step();
+    std::vector<std::string> words;
+    for (const Ref<Text>& text : SceneObject::FindComponents<Text>()) words.push_back(text->text());
+    EXPECT_TRUE(choose("KeepPlayingButton"));
+    close(other);
+    return words;
+  };
+  EXPECT_THAT(wordsWhenAsked(folder.path(), false), testing::Contains("Your progress is kept."));
+  EXPECT_THAT(wordsWhenAsked(folder.path(), true), testing::Contains("Progress here is not being saved."));
+  EXPECT_THAT(wordsWhenAsked("", false), testing::Contains("Progress here is not being saved."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Headsets, QuitQuestion,

@@ -227,6 +227,8 @@ class Writer : public std::enable_shared_from_this<Writer> {
     mWake.notify_one();
   }
 
+  bool isHeldUp() const { return mbIsHeldUp; }
+
   // A disk that does not answer at all keeps no screen waiting for good.
   bool HasSettled(Ticket ticket) {
     if (mKept >= ticket || mbIsHeldUp) return true;
@@ -640,6 +642,8 @@ void Commit() {
 }
 
 Ticket Mark() { return sState.handed + (sState.commitIsDue && sState.writer ? 1 : 0); }
+
+bool IsKeeping() { return sState.writer && !sState.writer->isHeldUp(); }
 
 bool HasSettled(Ticket ticket) { return !sState.writer || sState.writer->HasSettled(ticket); }
 

@@ -59,6 +59,10 @@ Ticket Mark();
 // that from a notice.
 bool HasSettled(Ticket ticket);
 
+// Whether changes reach the disk for now: not without a folder, not in a copy while another keeps the file,
+// and not while writing is refused or waits for another program.
+bool IsKeeping();
+
 // For the frame loop. Each edition has a file of its own in the folder; without a folder nothing is kept, and
 // `whyNoFolder` says why.
 enum class Edition { Touch, Headset };

@@ -1,6 +1,7 @@
 #include "engine/xr/quit_dialog.h"
 
 #include "engine/render/camera.h"
+#include "engine/storage/store.h"
 #include "engine/ui.h"
 
 namespace Engine {
@@ -53,7 +54,9 @@ void QuitDialog::Open() {
 
   addPlate(*mPanel, "Plate", {}, kvPanelSize, kcPanel);
   addWords(*mPanel, "Quit Zorvane?", {0, 58}, 24, FontStyle::SemiBold);
-  addWords(*mPanel, "Your progress is kept.", {0, 20}, 17, FontStyle::Regular);
+  // Only what holds: a second copy of the game, or one with nowhere to write, keeps nothing.
+  addWords(*mPanel, Store::IsKeeping() ? "Your progress is kept." : "Progress here is not being saved.",
+           {0, 20}, 17, FontStyle::Regular);
   maChoices[Stay] = addPlate(*mPanel, "KeepPlayingButton", {-92, -50}, kvButtonSize, kcButton);
   maChoices[Quit] = addPlate(*mPanel, "QuitButton", {92, -50}, kvButtonSize, kcButton);
   addWords(maChoices[Stay]->sceneObject(), "Keep playing", {}, 17, FontStyle::SemiBold);

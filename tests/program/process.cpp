@@ -128,12 +128,31 @@ std::string XServer::GameWindow() const {
   return window;
 }
 
+// A window that the game is resizing or moving may stand partly off the screen for a moment, and the server
+// then refuses to read it; that is asked again rather than ending the test program.
 Engine::Picture XServer::Photograph(const std::string& window) const {
   const Connection connection = connect(msDisplay);
+  static bool sbRefused = false;
+  const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+    sbRefused = true;
+    return 0;
+  });
+  XImage* image = nullptr;
   XWindowAttributes shape{};
-  XGetWindowAttributes(connection.get(), std::stoul(window), &shape);
-  XImage* image = XGetImage(connection.get(), shape.root, shape.x, shape.y, unsigned(shape.width),
-                            unsigned(shape.height), AllPlanes, ZPixmap);
+  for (int attempt = 0; !image && attempt < 50; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    sbRefused = false;
+    XGetWindowAttributes(connection.get(), std::stoul(window), &shape);
+    image = XGetImage(connection.get(), shape.root, shape.x, shape.y, unsigned(shape.width),
+                      unsigned(shape.height), AllPlanes, ZPixmap);
+    XSync(connection.get(), False);
+    if (sbRefused && image) {
+      XDestroyImage(image);
+      image = nullptr;
+    }
+  }
+  XSetErrorHandler(previous);
+  if (!image) throw Engine::Error("the game's window could not be read");
   Engine::Picture picture{shape.width, shape.height, {}};
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {

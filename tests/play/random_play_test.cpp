@@ -17,13 +17,19 @@ class RandomPlay : public testing::TestWithParam<const char*> {
 TEST_P(RandomPlay, LeavesTheGameSoundAndTheHeapNoLarger) {
   const Testing::TempFolder data;
   RandomPlayer player(device(), data.path(), 1);
-  player.PlayUntil(15'000);
-  const size_t heapHalfway = mallinfo2().uordblks;
-  player.PlayUntil(30'000);
-  // The caches of glyphs and clips are still filling. The sanitizers hide the heap, and seek leaks
-  // themselves.
+  // The caches of glyphs and clips are still filling, and after other games in the same process they may
+  // fill at another time; a leak grows the heap in every stretch of play, so a second stretch is played
+  // before it counts. The sanitizers hide the heap, and seek leaks themselves.
   constexpr size_t kiAllowance = 400'000;
-  EXPECT_LT(mallinfo2().uordblks, heapHalfway + kiAllowance);
+  constexpr int kiStretch = 15'000;
+  player.PlayUntil(kiStretch);
+  size_t before = mallinfo2().uordblks;
+  player.PlayUntil(2 * kiStretch);
+  if (mallinfo2().uordblks >= before + kiAllowance) {
+    before = mallinfo2().uordblks;
+    player.PlayUntil(3 * kiStretch);
+  }
+  EXPECT_LT(mallinfo2().uordblks, before + kiAllowance);
 }
 
 TEST_P(RandomPlay, TheSameSeedGivesTheSameGame) {

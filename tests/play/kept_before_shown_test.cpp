@@ -50,20 +50,36 @@ int FramesUntil(TestPlayer& player, const std::function<bool()>& condition, bool
   return frames;
 }
 
+// A tablet game one electron short of helium, its file made ready, so that no find waits for that; from then
+// on every sync takes as long as asked.
+struct HeliumInTheMaking {
+  explicit HeliumInTheMaking(const std::string& folder, int syncMs = 0) : player(disk(), folder) {
+    player.Add({Neutron, Proton, Neutron});
+    Engine::Store::WaitForWriter();
+    FaultyDisk::siSyncMs = syncMs;
+  }
+  ~HeliumInTheMaking() { FaultyDisk::siSyncMs = 0; }
+
+  // The electron goes on, and frames come as fast as they can, far faster than the disk.
+  void Describe(seconds patience = 60s) {
+    player.Add({Electron});
+    FramesUntil(
+        player, [&] { return player.status().state == StateTypes::ElementDescription; }, false, patience);
+  }
+
+  static TouchPlayer::Shape disk() {
+    FaultyDisk::Install();
+    return {HardwareKind::Tablet, false};
+  }
+
+  TouchPlayer player;
+};
+
 TEST(KeptBeforeShown, ADiscoveryIsDescribedOnlyOnceItIsOnTheDisk) {
-  FaultyDisk::Install();
   const TempFolder folder;
-  TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
-  player.Add({Neutron, Proton, Neutron});
-  // No player finds anything while the file is being made ready.
-  Engine::Store::WaitForWriter();
-  // Frames come as fast as they can here, far faster than the disk.
-  FaultyDisk::siSyncMs = 300;
-  player.Add({Electron});
-  FramesUntil(
-      player, [&] { return player.status().state == StateTypes::ElementDescription; }, false);
+  HeliumInTheMaking game(folder.path(), 300);
+  game.Describe();
   EXPECT_EQ(StoredInt(folder.path() + "/touch.db", "Helium"), 1);
-  FaultyDisk::siSyncMs = 0;
 }
 
 // From the discovery to its description, at 60 frames a second, with each sync taking this long. Each game
@@ -71,11 +87,8 @@ TEST(KeptBeforeShown, ADiscoveryIsDescribedOnlyOnceItIsOnTheDisk) {
 int FramesToTheDescription(int syncMs) {
   const TempFolder folder;
   InAnEarlierRun([&] {
-    FaultyDisk::Install();
-    TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
-    player.Add({Neutron, Proton, Neutron});
-    Engine::Store::WaitForWriter();
-    FaultyDisk::siSyncMs = syncMs;
+    HeliumInTheMaking game(folder.path(), syncMs);
+    TouchPlayer& player = game.player;
     // A tap, paced like every frame after it.
     player.PointAt(player.Locate("ElectronBucket"));
     player.Press();
@@ -87,7 +100,6 @@ int FramesToTheDescription(int syncMs) {
           return player.status().state == StateTypes::ElementDescription;
         },
         true);
-    FaultyDisk::siSyncMs = 0;
   });
   int frames = -1;
   std::ifstream(folder.path() + "/frames") >> frames;
@@ -105,19 +117,14 @@ TEST(KeptBeforeShown, ALockedOrReadOnlyFileKeepsNoDescriptionWaiting) {
     SCOPED_TRACE(isLocked ? "locked" : "read-only");
     const TempFolder folder;
     InAnEarlierRun([&] {
-      FaultyDisk::Install();
-      TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
-      player.Add({Neutron, Proton, Neutron});
-      Engine::Store::WaitForWriter();
+      HeliumInTheMaking game(folder.path());
       sqlite3* locker = nullptr;
       if (isLocked) {
         ASSERT_EQ(sqlite3_open((folder.path() + "/touch.db").c_str(), &locker), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
       }
       FaultyDisk::sbReadOnly = !isLocked;
-      player.Add({Electron});
-      FramesUntil(
-          player, [&] { return player.status().state == StateTypes::ElementDescription; }, false, 10s);
+      game.Describe(10s);
       EXPECT_FALSE(StoredInt(folder.path() + "/touch.db", "Helium"));
       FaultyDisk::sbReadOnly = false;
       sqlite3_close(locker);
@@ -127,19 +134,12 @@ TEST(KeptBeforeShown, ALockedOrReadOnlyFileKeepsNoDescriptionWaiting) {
 
 // A disk that stops answering keeps the description back for a few seconds, not for good.
 TEST(KeptBeforeShown, ADiskThatDoesNotAnswerHoldsTheDescriptionBackOnlyForAWhile) {
-  FaultyDisk::Install();
   const TempFolder folder;
-  TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
-  player.Add({Neutron, Proton, Neutron});
-  Engine::Store::WaitForWriter();
-  FaultyDisk::siSyncMs = 8000;
+  HeliumInTheMaking game(folder.path(), 8000);
   const auto start = steady_clock::now();
-  player.Add({Electron});
-  FramesUntil(
-      player, [&] { return player.status().state == StateTypes::ElementDescription; }, false, 7s);
+  game.Describe(7s);
   EXPECT_LT(steady_clock::now() - start, 5s);
   EXPECT_FALSE(StoredInt(folder.path() + "/touch.db", "Helium"));
-  FaultyDisk::siSyncMs = 0;
 }
 
 TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {

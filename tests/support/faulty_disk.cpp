@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -60,7 +61,11 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
 
 int sync(sqlite3_file* file, int flags) {
   ++siSyncs;
-  std::this_thread::sleep_for(std::chrono::milliseconds{siSyncMs});
+  // A test that makes the disk quick again ends a slow sync under way too, so that no writer outlives it.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds{siSyncMs};
+  while (siSyncMs > 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{std::min(siSyncMs.load(), 5)});
+  }
   return real(file)->pMethods->xSync(real(file), flags);
 }
 

@@ -13,7 +13,7 @@ void Install();
 inline std::atomic<int64_t> siRoom = INT64_MAX;
 // Files open for reading only, and no file can be made or removed, as on a read-only mount.
 inline std::atomic<bool> sbReadOnly = false;
-// Each sync takes this long.
+// Each sync takes this long; set back to 0, it also ends a slow sync under way.
 inline std::atomic<int> siSyncMs = 0;
 // Syncs so far.
 inline std::atomic<int> siSyncs = 0;

@@ -1,0 +1,105 @@
+// The store's writer: a thread of its own that owns the progress file once it has been read, and writes what
+// the frames hand it, one transaction at a time, so that no frame waits for the disk. A locked file is tried
+// again until the lock goes; after any other refusal, with the next change and once more on closing. What it
+// has been handed stays in memory until it is written.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/storage/store.h"
+#include "engine/storage/store_file.h"
+#include "engine/storage/store_notices.h"
+
+namespace Engine::Store {
+
+using Values = std::map<std::string, StoredValue, std::less<>>;
+using Clock = std::chrono::steady_clock;
+
+// How long one try waits for another program. Another copy of the game writes in well under this.
+constexpr int kiTryPatienceMs = 100;
+
+// Kept open on the file last written, so that the system gives its inode to no new file while the game may
+// still have to tell the two apart, and so that a removal shows as a file with no name left. It is closed
+// only once the store has let go of that file: closing a descriptor drops every lock that the process holds
+// on its file, SQLite's own included.
+class HeldFile {
+ public:
+  HeldFile() = default;
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+  ~HeldFile() { release(); }
+
+  void Hold(const std::string& path);
+  // Whether the path still names the file held, or nothing was held.
+  bool IsAt(const std::string& path) const;
+
+ private:
+  void release();
+
+  int miDescriptor = -1;
+};
+
+class Writer : public std::enable_shared_from_this<Writer> {
+ public:
+  Writer(std::string path, std::optional<StoreFile> file, Values known, std::shared_ptr<Mailbox> mailbox);
+
+  // The file is made ready for writing at once, so that the first change waits for nothing else.
+  void Start();
+  // The changes of one commit, numbered in order.
+  void Hand(Values changes, Ticket number);
+
+  bool isHeldUp() const { return mbIsHeldUp; }
+  // A disk that does not answer at all keeps no screen waiting for good.
+  bool HasSettled(Ticket ticket);
+  void WaitUntilSettled();
+  // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Answers with
+  // how many changes are not on the disk by then, whatever the reason.
+  size_t Finish(std::chrono::milliseconds patience);
+
+ private:
+  enum class Outcome { Written, Busy, Refused };
+
+  void run();
+  bool isStillAtItsPath(std::unique_lock<std::mutex>& lock);
+  void foldLog(std::unique_lock<std::mutex>& lock);
+  void prepare();
+  Outcome attempt(const Values& batch);
+  void reopen();
+  void rewriteMovedFileOnClosing(std::unique_lock<std::mutex>& lock);
+  void checkFileIsWhereItWas();
+  std::optional<Outcome> retryIfMoved(const Values& batch);
+  bool rewriteMovedFile(const Values& batch);
+  Values everythingWith(const Values& batch, Values all = {}) const;
+  void replaceDamagedFile(const Values& batch);
+
+  const std::string mPath;
+  // Only the writer's own thread touches these.
+  std::optional<StoreFile> mFile;
+  Values mKnown;  // Everything the file holds, for a file that must be made again.
+  std::optional<Clock::time_point> mBusySince;
+  bool mbIsMoved = false;  // What stands at the path is not the file that was opened.
+  HeldFile mHeld;          // The file last written.
+  bool mbIsRetrying = false;
+  const std::shared_ptr<Mailbox> mMailbox;
+
+  std::mutex mMutex;
+  std::condition_variable mWake, mSettled;
+  Values mPending;
+  Ticket mHanded = 0;
+  std::atomic<Ticket> mKept = 0;
+  std::atomic<bool> mbIsHeldUp = false;
+  std::atomic<Clock::rep> mWritingSince = 0;  // While a write is under way.
+  bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true,
+       mbHasFinished = false;
+  std::thread mThread;
+};
+
+}  // namespace Engine::Store

@@ -36,7 +36,9 @@ Vec3 SlerpNormalised(Vec3 v0, Vec3 v1, float mu) {
   return v0 * std::cos(angle) + across * std::sin(angle);
 }
 
-float ExtractPitch(Vec3 v) { return Clamp(std::atan2(v.y, std::hypot(v.x, v.z)) * kfRadToDeg, -90, 90); }
+float ExtractPitch(Vec3 v) {
+  return Clamp(std::atan2(v.y, std::hypot(v.x, v.z)) * MathHelper::kfDegreesPerRadian, -90, 90);
+}
 
 std::string ToString(Vec3 v, int decimalPlaces) {
   return fmt::format("({0:.{3}f}, {1:.{3}f}, {2:.{3}f})", v.x, v.y, v.z, decimalPlaces);

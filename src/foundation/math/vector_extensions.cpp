@@ -26,7 +26,8 @@ Vec3 MakeOnSphere(float ra, float dec) {
 }
 
 Vec3 MakeFromSpherical(float inRa, float inDec, float r) {
-  return SphericalToEuler(-inRa, 90 - inDec) * Vec3{-r, r, r};
+  const float a = -inRa, b = 180 - (inDec + 90);
+  return {-(cosine(a) * r) * sine(b), cosine(b) * r, sine(a) * r * sine(b)};
 }
 
 Vec3 SlerpNormalised(Vec3 v0, Vec3 v1, float mu) {

@@ -69,8 +69,10 @@ float GeoCoords::GeocentricLatitude(float lat) {
 
 float GeoCoords::EarthRadiusKM(float latitudeRadians) {
   const Vec2 axes{kfEquatorialRadius, kfPolarRadius};
-  const Vec2 scaled = axes * Vec2{std::cos(latitudeRadians), std::sin(latitudeRadians)};
-  return Length(axes * scaled) / Length(scaled);
+  const Vec2 turn{std::cos(latitudeRadians), std::sin(latitudeRadians)};
+  const Vec2 squares = axes * axes * turn, scaled = axes * turn;
+  return std::sqrt((squares.x * squares.x + squares.y * squares.y) /
+                   (scaled.x * scaled.x + scaled.y * scaled.y));
 }
 
 }  // namespace Common

@@ -1,6 +1,7 @@
 #include "foundation/astro/geo_coords.h"
 
 #include "foundation/math/data_string.h"
+#include "foundation/math/math_helper.h"
 
 namespace Common {
 namespace {
@@ -39,8 +40,8 @@ GeoCoords::GeoCoords(Vec3 pos, float gmstRads) {
 
   float longitude = std::fmod(std::atan2(pos.y, pos.x) - gmstRads, 2 * kfPi);
   if (longitude < 0) longitude += 2 * kfPi;
-  mfLatitude = latitude * kfRadToDeg;
-  mfLongitude = longitude * kfRadToDeg;
+  mfLatitude = latitude * MathHelper::kfDegreesPerRadian;
+  mfLongitude = longitude * MathHelper::kfDegreesPerRadian;
   // The two are equal, but the first is 0 / 0 at a pole and the second on the equator.
   mfAltitudeKM = std::abs(latitude) < kfPi / 4
                      ? fromAxis / std::cos(latitude) - normalLength
@@ -68,8 +69,10 @@ float GeoCoords::GeocentricLatitude(float lat) {
 
 float GeoCoords::EarthRadiusKM(float latitudeRadians) {
   const Vec2 axes{kfEquatorialRadius, kfPolarRadius};
-  const Vec2 scaled = axes * Vec2{std::cos(latitudeRadians), std::sin(latitudeRadians)};
-  return Length(axes * scaled) / Length(scaled);
+  const Vec2 turn{std::cos(latitudeRadians), std::sin(latitudeRadians)};
+  const Vec2 squares = axes * axes * turn, scaled = axes * turn;
+  return std::sqrt((squares.x * squares.x + squares.y * squares.y) /
+                   (scaled.x * scaled.x + scaled.y * scaled.y));
 }
 
 }  // namespace Common

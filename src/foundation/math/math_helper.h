@@ -11,6 +11,10 @@ namespace Common::MathHelper {
 
 inline constexpr double DegToRad = 0.017453292519943295;
 inline constexpr double RadToDeg = 57.29577951308232;
+// The float nearest RadToDeg, for angles worked out in single precision. The engine's 180 / kfPi is a step
+// below it, because kfPi is a little over pi.
+inline constexpr float kfDegreesPerRadian = 57.29578f;
+static_assert(kfDegreesPerRadian == float(RadToDeg));
 inline constexpr double GOLDEN_RATIO = 1.618033988749895;
 inline constexpr double INVERSE_GOLDEN_RATIO = 0.6180339887498948;
 

@@ -14,7 +14,7 @@ class Sphere {
 
   Vec3 position() const { return mvPosition; }
   float radius() const { return mfRadius; }
-  float volume() const { return kfUnitVolume * mfRadius * mfRadius * mfRadius; }
+  float volume() const { return mfRadius * mfRadius * mfRadius * (4 * kfPi) / 3; }
   float surfaceArea() const { return 4 * kfPi * mfRadius * mfRadius; }
 
   bool Intersects(const Ray& ray) const {

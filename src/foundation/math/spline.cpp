@@ -78,10 +78,12 @@ Vec3 EvaluateCatmullRomSpline(std::span<const Vec3> controlPoints, int controlPo
                                             parameter);
 }
 
-// The plain cubic through four points has the whole chords as its tangents.
+// The plain cubic through four points, which has the whole chords as its tangents.
 Vec3 EvaluateCubicSpline(std::span<const Vec3> controlPoints, bool looped, float parameter) {
-  return EvaluateSplineWithSeperateTensions(controlPoints, int(controlPoints.size()), 1, 1, looped, false,
-                                            parameter);
+  const auto [y0, y1, y2, y3, mu] = segmentAt(controlPoints, int(controlPoints.size()), looped, parameter);
+  const Vec3 a0 = y3 - y2 - y0 + y1, a1 = y0 - y1 - a0, a2 = y2 - y0;
+  const float mu2 = mu * mu;
+  return a0 * mu * mu2 + a1 * mu2 + a2 * mu + y1;
 }
 
 }  // namespace Common::Spline

@@ -26,7 +26,8 @@ Vec3 MakeOnSphere(float ra, float dec) {
 }
 
 Vec3 MakeFromSpherical(float inRa, float inDec, float r) {
-  return SphericalToEuler(-inRa, 90 - inDec) * Vec3{-r, r, r};
+  const float a = -inRa, b = 180 - (inDec + 90);
+  return {-(cosine(a) * r) * sine(b), cosine(b) * r, sine(a) * r * sine(b)};
 }
 
 Vec3 SlerpNormalised(Vec3 v0, Vec3 v1, float mu) {
@@ -36,7 +37,9 @@ Vec3 SlerpNormalised(Vec3 v0, Vec3 v1, float mu) {
   return v0 * std::cos(angle) + across * std::sin(angle);
 }
 
-float ExtractPitch(Vec3 v) { return Clamp(std::atan2(v.y, std::hypot(v.x, v.z)) * kfRadToDeg, -90, 90); }
+float ExtractPitch(Vec3 v) {
+  return Clamp(std::atan2(v.y, std::hypot(v.x, v.z)) * MathHelper::kfDegreesPerRadian, -90, 90);
+}
 
 std::string ToString(Vec3 v, int decimalPlaces) {
   return fmt::format("({0:.{3}f}, {1:.{3}f}, {2:.{3}f})", v.x, v.y, v.z, decimalPlaces);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/vectors.h"
+#include "foundation/math/math_helper.h"
 #include "foundation/prelude.h"
 
 namespace Common {
@@ -24,7 +25,7 @@ Vec3 MakeFromSpherical(float inRa, float inDec, float r);
 // Along the great circle between two unit vectors.
 Vec3 SlerpNormalised(Vec3 v0, Vec3 v1, float mu);
 
-inline float ExtractYaw(Vec3 v) { return std::atan2(v.x, v.z) * kfRadToDeg; }
+inline float ExtractYaw(Vec3 v) { return std::atan2(v.x, v.z) * MathHelper::kfDegreesPerRadian; }
 // In [-90, 90].
 float ExtractPitch(Vec3 v);
 // Not normalised.

@@ -71,7 +71,8 @@ QuadSphereMesh::QuadSphereMesh(float size, int segmentsPerSide)
 void QuadSphereMesh::createSubdividedQuad(CubeFace& cubeFace, float scale, size_t numSubdivisions,
                                           const Border& border) {
   const size_t last = numSubdivisions - 1;
-  const auto coordinate = [&](size_t i) { return 2 * float(i) / float(last) - 1; };
+  const float step = 2 / float(last);
+  const auto coordinate = [&](size_t i) { return step * float(i) - 1; };
   std::vector<int> previous(numSubdivisions), current(numSubdivisions);
   for (size_t row = 0; row <= last; ++row) {
     for (size_t column = 0; column <= last; ++column) {

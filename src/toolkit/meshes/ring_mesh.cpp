@@ -46,8 +46,9 @@ RingMesh::RingMesh(float innerSize, float outerSize, int segments, bool createUn
 void RingMesh::addSide(MeshData& data, Rim inner, Rim outer, bool isClosed, bool isUnderside) {
   const Vec3 normal = mqRotation * (isUnderside ? -kvUp : kvUp);
   const int first = int(maVerticesInner.size());
+  const float vStep = 1 / float(std::max(miSegments - 1, 1));
   for (int i = 0; i < miSegments; ++i) {
-    const float v = float(i) / float(std::max(miSegments - 1, 1));
+    const float v = vStep * float(i);
     const auto vertexOn = [&](Rim rim, float u) {
       return append(data, Vertex(pointAt(size_t(i), rim.radius), Vec2{u, v}, normal, rim.color));
     };

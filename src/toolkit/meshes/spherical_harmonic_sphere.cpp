@@ -11,13 +11,14 @@ using namespace Meshes;
 SphericalHarmonicSphereMesh::SphericalHarmonicSphereMesh(int resolution,
                                                          const std::array<int, 8>& coefficients)
     : MeshBuilder(MeshAxis::PositiveY, FaceDirection::Front), m(coefficients) {
+  const Vec2 cell = Vec2{TWOPI, kfPi} / float(resolution);
   for (int i = 0; i < resolution; ++i) {
     for (int j = 0; j < resolution; ++j) {
-      const Vec2 cell = Vec2{TWOPI, kfPi} / float(resolution);
-      const int q0 = addCorner(cell * Vec2{i, j}, cell);
-      const int q1 = addCorner(cell * Vec2{i + 1, j}, cell);
-      const int q2 = addCorner(cell * Vec2{i + 1, j + 1}, cell);
-      const int q3 = addCorner(cell * Vec2{i, j + 1}, cell);
+      const Vec2 corner = cell * Vec2{i, j}, opposite = corner + cell;
+      const int q0 = addCorner(corner, cell);
+      const int q1 = addCorner({opposite.x, corner.y}, cell);
+      const int q2 = addCorner(opposite, cell);
+      const int q3 = addCorner({corner.x, opposite.y}, cell);
       AddTriangle({q0, q1, q2});
       AddTriangle({q0, q2, q3});
     }
@@ -31,7 +32,7 @@ Vec3 SphericalHarmonicSphereMesh::eval(float theta, float phi) const {
     r += std::pow(std::sin(float(m[first]) * angle), float(m[first + 1]));
     r += std::pow(std::cos(float(m[first + 2]) * angle), float(m[first + 3]));
   }
-  return Vec3{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)} * r;
+  return {r * std::sin(phi) * std::cos(theta), r * std::cos(phi), r * std::sin(phi) * std::sin(theta)};
 }
 
 int SphericalHarmonicSphereMesh::addCorner(Vec2 angles, Vec2 cell) {

@@ -26,8 +26,8 @@ std::array<Vec2, 4> TextureSheet::cornersOf(int index, size_t bufferSize, size_t
     throw IndexOutOfRangeError("the buffer has no room for four corners");
   }
   const int column = index % miXCells, row = index / miXCells;
-  const float left = float(column) * mvCellSize.x, right = left + mvCellSize.x;
-  const float top = 1 - float(row) * mvCellSize.y, bottom = top - mvCellSize.y;
+  const float left = float(column) / float(miXCells), right = left + mvCellSize.x;
+  const float top = 1 - float(row) / float(miYCells), bottom = top - mvCellSize.y;
   return {{{left, top}, {left, bottom}, {right, top}, {right, bottom}}};
 }
 

@@ -8,7 +8,7 @@
 namespace Common::inline UI {
 
 void RetinaScaler::SetPPIFromDevice() {
-  sfScaleFactor = Platform::ScreenDPI() / kfReferenceDpi;
+  sfScaleFactor = 1 / (kfReferenceDpi / Platform::ScreenDPI());
   Log::Info("Setting PPI to Mac: {}. Scalefactor = {}", Platform::ScreenDPI(), sfScaleFactor);
   ppiChangedCommon();
 }

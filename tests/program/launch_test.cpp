@@ -305,6 +305,34 @@ TEST(Window, ASecondCopyOnOneFolderSaysSoAndKeepsNothing) {
   EXPECT_THAT(play("tablet")->errors(), testing::Not(HasSubstr("another copy")));
 }
 
+// As `zorvane 2>&1 | less` leaves the game once the reader has quit: every line it writes then finds nobody
+// to read it, the no-sound notice, the store's refusal and the report at the end alike.
+std::vector<std::string> withNobodyReading(std::vector<std::string> command) {
+  command.insert(command.begin(), {"bash", "-c", R"(exec > >(:) 2>&1; wait $!; exec "$0" "$@")"});
+  return command;
+}
+
+TEST(Launch, PlaysOnAndEndsAsItWouldWhenNobodyReadsWhatItWrites) {
+  const XServer server;
+  const TempFolder temp;
+  // Not a folder, so that the store has something to say.
+  const std::string notes = temp.path() + "/notes.txt";
+  std::ofstream(notes) << "notes\n";
+  Process game(withNobodyReading({ZORVANE_PROGRAM, "--device", "phone", "--data-dir", notes}),
+               server.environment());
+  ASSERT_TRUE(Eventually([&] {
+    return game.HasEnded() || !server.Do({"search", "--onlyvisible", "--name", "^Zorvane$"}).empty();
+  }));
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+
+  Process driver(withNobodyReading({ZORVANE_DRIVER, "--device", "tablet", "--data-dir", notes}),
+                 {{"DISPLAY", ""}}, "step 30\nstate\nshot " + temp.path() + "/after.png\n");
+  EXPECT_EQ(driver.Wait(), 0);
+  EXPECT_THAT(ReadFile(temp.path() + "/after.png"), testing::StartsWith("\x89PNG"))
+      << "it went on obeying after its answers could not be written";
+}
+
 TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {
   const TempFolder data;
   const std::string picture = data.path() + "/a shot.png";

@@ -6,9 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <csignal>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <limits>
 #include <map>

@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -634,6 +635,38 @@ TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
       }
       EXPECT_EQ(log.Count("set aside"), setAside) << what << ": the file was whole";
     }
+  }
+}
+
+// Its mode, its owner or an attribute changed by someone looking after the machine leaves the file the one the
+// game keeps, although each moves the time of its last change.
+TEST(Store, AFileWhoseModeOrAttributesChangeWhileTheGameRunsIsStillItsOwn) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  const std::pair<const char*, std::function<int()>> cases[] = {
+      {"chmod", [&] { return chmod(file.c_str(), 0600); }},
+      {"chown to its own owner", [&] { return chown(file.c_str(), getuid(), getgid()); }},
+      {"an extended attribute", [&] { return setxattr(file.c_str(), "user.x", "1", 1, 0); }},
+  };
+  for (const auto& [what, change] : cases) {
+    fs::remove_all(folder.path() + "/touch.db");
+    const LogCapture log;
+    {
+      Game game(folder.path());
+      Store::SetInt("Helium", 1);
+      Store::WaitForWriter();
+      if (change() != 0) {
+        ADD_FAILURE() << what << ": " << std::strerror(errno);
+        continue;
+      }
+      Store::SetInt("Lithium", 1);
+      game.runtime.RunFrame();
+      Store::WaitForWriter();
+      EXPECT_THAT(NoticesTaken(), testing::IsEmpty()) << what;
+    }
+    EXPECT_EQ(log.Count("replaced"), 0) << what << ": " << testing::PrintToString(log.lines);
+    const Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Helium") + Store::GetInt("Lithium"), 2) << what;
   }
 }
 

@@ -221,6 +221,36 @@ void RunSql(const std::string& path, const std::string& sql) {
   sqlite3_close(database);
 }
 
+// As `--data-dir notes.txt` gives it: the player hears that nothing can be kept, and nothing is written into
+// the file or beside it.
+TEST(Store, ADataFolderThatIsAFileIsSaidToBeAndLeftAlone) {
+  const TempFolder temp;
+  const std::string notes = temp.path() + "/notes.txt", link = temp.path() + "/link";
+  std::ofstream(notes) << "Helium 1\n";
+  fs::create_symlink(notes, link);
+  // The folder asked for, and the file in its way.
+  const std::pair<std::string, std::string> cases[] = {
+      {notes, notes}, {notes + "/", notes}, {link, link}, {notes + "/below", notes}};
+  for (const auto& [folder, file] : cases) {
+    const LogCapture log;
+    {
+      Game game(folder);
+      EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::NoFolder)) << folder;
+      Store::SetInt("Helium", 1);
+      game.runtime.RunFrame();
+      EXPECT_EQ(Store::GetInt("Helium"), 1);
+    }
+    EXPECT_EQ(log.Count(fmt::format("progress cannot be saved: {} is a file, not a folder, so nothing can be "
+                                    "saved there",
+                                    file)),
+              1)
+        << testing::PrintToString(log.lines);
+    EXPECT_EQ(log.Count("1 change was not kept when the game ended"), 1);
+    EXPECT_EQ(Contents(notes), "Helium 1\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 2);
+  }
+}
+
 TEST(Store, ANearlyFullDiskKeepsEveryFindAndTakesTheRestWhenThereIsRoom) {
   const TempFolder folder;
   FaultyDisk::Install();
@@ -638,8 +668,8 @@ TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
   }
 }
 
-// Its mode, its owner or an attribute changed by someone looking after the machine leaves the file the one the
-// game keeps, although each moves the time of its last change.
+// Its mode, its owner or an attribute changed by someone looking after the machine leaves the file the one
+// the game keeps, although each moves the time of its last change.
 TEST(Store, AFileWhoseModeOrAttributesChangeWhileTheGameRunsIsStillItsOwn) {
   const TempFolder folder;
   const std::string file = folder.path() + "/touch.db";

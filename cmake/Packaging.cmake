@@ -20,11 +20,13 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${docs})
 
 find_program(HELP2MAN help2man)
 if(HELP2MAN)
+  # FILES and ENVIRONMENT, which --help leaves out.
+  set(manual_sections ${CMAKE_CURRENT_SOURCE_DIR}/packaging/zorvane.h2m)
   add_custom_command(OUTPUT zorvane.6.gz
-    COMMAND ${HELP2MAN} --no-info --section=6 "--name=${PROJECT_DESCRIPTION}" --output=zorvane.6
-            $<TARGET_FILE:zorvane>
+    COMMAND ${HELP2MAN} --no-info --section=6 "--name=${PROJECT_DESCRIPTION}" --include=${manual_sections}
+            --output=zorvane.6 $<TARGET_FILE:zorvane>
     COMMAND gzip -9nf zorvane.6
-    DEPENDS zorvane
+    DEPENDS zorvane ${manual_sections}
     VERBATIM)
   add_custom_target(manual-page ALL DEPENDS zorvane.6.gz)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zorvane.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -264,8 +265,10 @@ int main(int argc, char** argv) try {
     return options.exit(request);
   }
 
-  // Ended by a signal, it closes the store as the game does.
+  // Ended by a signal, it closes the store as the game does. An answer or a line of the log that nobody is
+  // left to read is dropped.
   Engine::Desktop::CatchEndSignals();
+  std::signal(SIGPIPE, SIG_IGN);
   const auto pixels = size.empty() ? std::nullopt : std::optional(glm::ivec2{size[0], size[1]});
   Player player(SimulatedHardware{HardwareKindNamed(device).value(), pixels}, run);
   Lines input;

@@ -1,6 +1,7 @@
 // Reads the launch options, picks a device and runs the game on it.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <memory>
 #include <random>
 
@@ -67,6 +68,9 @@ void play(const std::string& deviceName, const std::string& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // Once whatever reads standard error has gone, as a pager does when it is quit, a line that cannot be
+  // written is dropped, rather than ending the game.
+  std::signal(SIGPIPE, SIG_IGN);
   std::string deviceName, dataFolder;
   CLI::App options{"Zorvane: build atoms and fill the periodic table.", "zorvane"};
   options.add_option("--device", deviceName, "The hardware to play on")

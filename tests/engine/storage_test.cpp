@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -218,6 +222,119 @@ void RunSql(const std::string& path, const std::string& sql) {
   EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
       << sqlite3_errmsg(database);
   sqlite3_close(database);
+}
+
+// As `--data-dir notes.txt` gives it: the player hears that nothing can be kept, and nothing is written into
+// the file or beside it.
+TEST(Store, ADataFolderThatIsAFileIsSaidToBeAndLeftAlone) {
+  const TempFolder temp;
+  const std::string notes = temp.path() + "/notes.txt", link = temp.path() + "/link";
+  std::ofstream(notes) << "Helium 1\n";
+  fs::create_symlink(notes, link);
+  // The folder asked for, and the file in its way.
+  const std::pair<std::string, std::string> cases[] = {
+      {notes, notes}, {notes + "/", notes}, {link, link}, {notes + "/below", notes}};
+  for (const auto& [folder, file] : cases) {
+    const LogCapture log;
+    {
+      Game game(folder);
+      EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::NoFolder)) << folder;
+      Store::SetInt("Helium", 1);
+      game.runtime.RunFrame();
+      EXPECT_EQ(Store::GetInt("Helium"), 1);
+    }
+    EXPECT_EQ(log.Count(fmt::format("progress cannot be saved: {} is a file, not a folder, so nothing can be "
+                                    "saved there",
+                                    file)),
+              1)
+        << testing::PrintToString(log.lines);
+    EXPECT_EQ(log.Count("1 change was not kept when the game ended"), 1);
+    EXPECT_EQ(Contents(notes), "Helium 1\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 2);
+  }
+}
+
+// A file that not even its owner may change, as `chattr +i` leaves it; clears the mark when it goes.
+class Immutable {
+ public:
+  explicit Immutable(std::string path) : msPath(std::move(path)) { mbIsSet = mark(true); }
+  ~Immutable() {
+    if (mbIsSet) mark(false);
+  }
+  Immutable(const Immutable&) = delete;
+  Immutable& operator=(const Immutable&) = delete;
+  bool isSet() const { return mbIsSet; }
+  const std::string& whyNot() const { return msWhyNot; }
+
+ private:
+  bool mark(bool immutable) {
+    const int descriptor = open(msPath.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (!done) msWhyNot = std::strerror(errno);
+    if (descriptor >= 0) close(descriptor);
+    return done;
+  }
+  std::string msPath, msWhyNot;
+  bool mbIsSet = false;
+};
+
+// A new folder where files can be made immutable: tmpfs cannot keep the mark, so the test also looks beside
+// the build and in /var/tmp. Nothing where that cannot be done, and `whyNot` says why.
+std::optional<std::string> folderForImmutableFiles(std::string& whyNot) {
+  for (const fs::path& base : {fs::temp_directory_path(), fs::path("/var/tmp"), fs::current_path()}) {
+    std::string folder = (base / "zorvane-test-XXXXXX").string();
+    if (!mkdtemp(folder.data())) continue;
+    std::ofstream(folder + "/probe").flush();
+    const Immutable probe(folder + "/probe");
+    if (probe.isSet()) return folder;
+    whyNot += fmt::format("{}: {}; ", base.string(), probe.whyNot());
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  return std::nullopt;
+}
+
+// The refusal names the file that refuses, and the folder, which may be written, is not blamed.
+TEST(Store, AFileBesideTheStoreThatCannotBeWrittenIsNamed) {
+  std::string whyNot;
+  const std::optional<std::string> folder = folderForImmutableFiles(whyNot);
+  if (!folder) GTEST_SKIP() << "no file can be made immutable here (it takes root): " << whyNot;
+  const struct Removed {
+    std::string path;
+    ~Removed() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  } removed{*folder};
+  const std::string file = *folder + "/touch.db";
+  for (const char* suffix : {"-shm", "-wal", ""}) {
+    SCOPED_TRACE(suffix);
+    for (const char* each : {"", "-wal", "-shm"}) fs::remove(file + each);
+    {
+      const Game game(*folder);
+      Store::SetInt("Helium", 1);
+    }
+    std::ofstream(file + suffix, std::ios::app).flush();
+    const Immutable refusing(file + suffix);
+    ASSERT_TRUE(refusing.isSet()) << refusing.whyNot();
+    const LogCapture log;
+    {
+      Game game(*folder);
+      EXPECT_EQ(Store::GetInt("Helium"), 1);
+      Store::SetInt("Lithium", 1);
+      game.runtime.RunFrame();
+      Store::WaitForWriter();
+      EXPECT_THAT(NoticesTaken(), testing::ElementsAre(Store::Notice::Kind::ReadOnly));
+    }
+    EXPECT_EQ(log.Count(fmt::format("progress cannot be saved in {}: touch.db{} cannot be written (Operation "
+                                    "not permitted)",
+                                    file, suffix)),
+              1)
+        << testing::PrintToString(log.lines);
+  }
 }
 
 TEST(Store, ANearlyFullDiskKeepsEveryFindAndTakesTheRestWhenThereIsRoom) {
@@ -634,6 +751,38 @@ TEST(Store, AFileRemovedMovedOrReplacedWhileTheGameRunsIsGivenAllTheGameKnows) {
       }
       EXPECT_EQ(log.Count("set aside"), setAside) << what << ": the file was whole";
     }
+  }
+}
+
+// Its mode, its owner or an attribute changed by someone looking after the machine leaves the file the one
+// the game keeps, although each moves the time of its last change.
+TEST(Store, AFileWhoseModeOrAttributesChangeWhileTheGameRunsIsStillItsOwn) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  const std::pair<const char*, std::function<int()>> cases[] = {
+      {"chmod", [&] { return chmod(file.c_str(), 0600); }},
+      {"chown to its own owner", [&] { return chown(file.c_str(), getuid(), getgid()); }},
+      {"an extended attribute", [&] { return setxattr(file.c_str(), "user.x", "1", 1, 0); }},
+  };
+  for (const auto& [what, change] : cases) {
+    fs::remove_all(folder.path() + "/touch.db");
+    const LogCapture log;
+    {
+      Game game(folder.path());
+      Store::SetInt("Helium", 1);
+      Store::WaitForWriter();
+      if (change() != 0) {
+        ADD_FAILURE() << what << ": " << std::strerror(errno);
+        continue;
+      }
+      Store::SetInt("Lithium", 1);
+      game.runtime.RunFrame();
+      Store::WaitForWriter();
+      EXPECT_THAT(NoticesTaken(), testing::IsEmpty()) << what;
+    }
+    EXPECT_EQ(log.Count("replaced"), 0) << what << ": " << testing::PrintToString(log.lines);
+    const Game game(folder.path());
+    EXPECT_EQ(Store::GetInt("Helium") + Store::GetInt("Lithium"), 2) << what;
   }
 }
 

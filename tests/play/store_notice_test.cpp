@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "game/headset/headset_scenes.h"
 #include "game/states/state_types.h"
 #include "play/headset_player.h"
@@ -47,7 +49,7 @@ TEST(StoreNotice, AHeadsetPlayerHearsThatProgressCannotBeSavedAndPlaysOn) {
   FaultyDisk::Install();
   FaultyDisk::sbReadOnly = true;
   HeadsetPlayer player(HardwareKind::Headset, folder.path());
-  player.WaitForText("The game is not allowed to write in its folder");
+  player.WaitForText("The game is not allowed to write where it keeps your progress");
   player.ExpectLegible();
   player.ClickText("OK");
   player.Wait(1);
@@ -55,6 +57,19 @@ TEST(StoreNotice, AHeadsetPlayerHearsThatProgressCannotBeSavedAndPlaysOn) {
   player.Click("Laboratory");
   player.WaitForScene(HeadsetScenes::ksTasks);
   EXPECT_EQ(player.status().found, 3);
+}
+
+// As `--data-dir notes.txt` gives it.
+TEST(StoreNotice, APlayerWhoseDataFolderIsAFileHearsThatNothingCanBeKept) {
+  const TempFolder folder;
+  const std::string notes = folder.path() + "/notes.txt";
+  std::ofstream(notes) << "notes\n";
+  TouchPlayer player(TouchPlayer::Shape{HardwareKind::Phone, false}, notes);
+  player.WaitForText("There is no folder where the game can keep your progress");
+  player.ExpectLegible();
+  player.ClickText("OK");
+  player.Wait(1);
+  EXPECT_FALSE(player.status().popup);
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST(Window, SaysWhenThePromotionCannotBeOpened) {
 
   const XServer server;
   const TempFolder data, tools;
-  const std::string opened = tools.path() + "/opened";
+  const std::string opened = tools.path() + "/opened", ignored = tools.path() + "/ignored";
   const auto offer = [&](const std::optional<std::string>& script) {
     fs::remove(tools.path() + "/xdg-open");
     if (script) {
@@ -201,9 +201,14 @@ TEST(Window, SaysWhenThePromotionCannotBeOpened) {
     std::optional<std::string> xdgOpen;  // None for a desktop without one.
     std::string said;                    // Empty when nothing is to be said.
   };
-  for (const Case& each : {Case{std::nullopt, "cannot open " + address + ": there is no xdg-open"},
-                           Case{"exit 4", "cannot open " + address + ": xdg-open ended with status 4"},
-                           Case{"echo \"$1\" > " + opened, ""}}) {
+  for (const Case& each :
+       {Case{std::nullopt, "cannot open " + address + ": there is no xdg-open"},
+        Case{"exit 4", "cannot open " + address + ": xdg-open ended with status 4"},
+        Case{
+            "while read -r line; do case $line in SigIgn*) echo \"$line\";; esac; done < /proc/$$/status > " +
+                ignored + "; echo \"$1\" > " + opened,
+            "",
+        }}) {
     SCOPED_TRACE(each.xdgOpen.value_or("no xdg-open"));
     offer(each.xdgOpen);
     Environment environment = server.environment();
@@ -228,6 +233,10 @@ TEST(Window, SaysWhenThePromotionCannotBeOpened) {
     const std::string errors = XServer::WithoutNoSound(game.errors());
     if (each.said.empty()) {
       EXPECT_THAT(errors, testing::Not(HasSubstr("zorvane:")));
+      // xdg-open is not left ignoring SIGPIPE as the game does.
+      const std::string signals = ReadFile(ignored);
+      ASSERT_THAT(signals, testing::StartsWith("SigIgn:"));
+      EXPECT_EQ(std::stoull(signals.substr(7), nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0U) << signals;
     } else {
       EXPECT_THAT(errors, HasSubstr("zorvane: " + each.said));
     }
@@ -303,6 +312,34 @@ TEST(Window, ASecondCopyOnOneFolderSaysSoAndKeepsNothing) {
   first.Signal(SIGKILL);
   first.Wait();
   EXPECT_THAT(play("tablet")->errors(), testing::Not(HasSubstr("another copy")));
+}
+
+// As `zorvane 2>&1 | less` leaves the game once the reader has quit: every line it writes then finds nobody
+// to read it, the no-sound notice, the store's refusal and the report at the end alike.
+std::vector<std::string> withNobodyReading(std::vector<std::string> command) {
+  command.insert(command.begin(), {"bash", "-c", R"(exec > >(:) 2>&1; wait $!; exec "$0" "$@")"});
+  return command;
+}
+
+TEST(Launch, PlaysOnAndEndsAsItWouldWhenNobodyReadsWhatItWrites) {
+  const XServer server;
+  const TempFolder temp;
+  // Not a folder, so that the store has something to say.
+  const std::string notes = temp.path() + "/notes.txt";
+  std::ofstream(notes) << "notes\n";
+  Process game(withNobodyReading({ZORVANE_PROGRAM, "--device", "phone", "--data-dir", notes}),
+               server.environment());
+  ASSERT_TRUE(Eventually([&] {
+    return game.HasEnded() || !server.Do({"search", "--onlyvisible", "--name", "^Zorvane$"}).empty();
+  }));
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+
+  Process driver(withNobodyReading({ZORVANE_DRIVER, "--device", "tablet", "--data-dir", notes}),
+                 {{"DISPLAY", ""}}, "step 30\nstate\nshot " + temp.path() + "/after.png\n");
+  EXPECT_EQ(driver.Wait(), 0);
+  EXPECT_THAT(ReadFile(temp.path() + "/after.png"), testing::StartsWith("\x89PNG"))
+      << "it went on obeying after its answers could not be written";
 }
 
 TEST(Driver, AnswersEachLineAndLetsABadOneChangeNothing) {

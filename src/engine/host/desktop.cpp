@@ -91,7 +91,17 @@ void OpenUrl(std::string_view url) {
   std::string program = "xdg-open", address(url);
   char* arguments[]{program.data(), address.data(), nullptr};
   pid_t child = 0;
-  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+  // The game drops what nobody reads; xdg-open and what it starts end as programs usually do.
+  posix_spawnattr_t setUp{};
+  posix_spawnattr_init(&setUp);
+  sigset_t defaults{};
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&setUp, &defaults);
+  posix_spawnattr_setflags(&setUp, POSIX_SPAWN_SETSIGDEF);
+  const int error = posix_spawnp(&child, program.c_str(), nullptr, &setUp, arguments, environ);
+  posix_spawnattr_destroy(&setUp);
+  if (error) {
     const bool isMissing = error == ENOENT;
     Log::Notice("cannot open {}: {}", url,
                 isMissing ? "there is no xdg-open to open web addresses with" : std::strerror(error));

@@ -107,6 +107,17 @@ void readKeptByAnother() {
   }
 }
 
+// The file, if any, that stands where the folder or one of the folders above it should be.
+std::string fileInTheWay(const std::string& folder) {
+  for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(at, ignored);
+    if (std::filesystem::exists(status)) return std::filesystem::is_directory(status) ? "" : at.string();
+    if (at == at.parent_path()) break;
+  }
+  return "";
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int absent) {
@@ -155,9 +166,17 @@ void Open(const std::string& folder, Edition edition, std::string_view whyNoFold
     deliverNotices();
     return;
   }
-  sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
+  if (const std::string file = fileInTheWay(folder); !file.empty()) {
+    sState.mailbox->Post(
+        Notice::Kind::NoFolder,
+        fmt::format("progress cannot be saved: {} is a file, not a folder, so nothing can be saved there",
+                    file));
+    deliverNotices();
+    return;
+  }
+  sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
   if (sState.lock.Take(sState.path + ".lock") == StoreLock::Outcome::HeldByAnother) {
     readKeptByAnother();
     deliverNotices();

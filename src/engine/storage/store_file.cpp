@@ -349,14 +349,10 @@ void StoreFile::takeFingerprint() { mFingerprint = fingerprint().value_or(Finger
 std::optional<StoreFile::Fingerprint> StoreFile::fingerprint() const {
   struct stat status {};
   if (stat(mPath.c_str(), &status) != 0) return std::nullopt;
-  Fingerprint print{status.st_dev,
-                    status.st_ino,
-                    status.st_size,
-                    status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec,
-                    status.st_ctim.tv_sec * 1'000'000'000L + status.st_ctim.tv_nsec,
-                    std::string(100, '\0')};
+  Fingerprint print{status.st_dev, status.st_ino, status.st_size,
+                    status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec, std::string(100, '\0')};
   // The header counts the file's changes, and a copy written over it within the same tick of the clock
-  // brings its own.
+  // brings its own; one renamed over it has another inode.
   const int descriptor = open(mPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor >= 0) {
     const ssize_t got = pread(descriptor, print.header.data(), print.header.size(), 0);

@@ -85,11 +85,12 @@ class StoreFile {
   bool hasOwnTable();
   bool hasRowNumbers();
   void readRows(const char* sql, std::vector<StoredRow>& rows);
-  // What `isWhereItWas` compares: the file's identity, its size and times, and its header.
+  // What `isWhereItWas` compares: what identifies the file and what it holds. Not the time of its last
+  // change, which a new mode, owner or attribute moves too.
   struct Fingerprint {
     bool operator==(const Fingerprint&) const = default;
     unsigned long device = 0, inode = 0;
-    long size = 0, modified = 0, changed = 0;
+    long size = 0, modified = 0;
     std::string header;
   };
   std::optional<Fingerprint> fingerprint() const;

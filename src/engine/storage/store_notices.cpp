@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace Engine::Store {
@@ -16,9 +18,16 @@ std::string causeOf(const StoreError& error, const std::string& path) {
     case Kind::Full:
       return "the disk is full";
     case Kind::ReadOnly: {
-      const std::string folder = std::filesystem::path(path).parent_path().string();
-      return access(folder.c_str(), W_OK) == 0 ? "the file cannot be written"
-                                               : "the folder cannot be written";
+      const std::filesystem::path file(path);
+      if (access(file.parent_path().c_str(), W_OK) != 0) return "the folder cannot be written";
+      // The file, its log or the log's index, whichever refuses: one marked immutable refuses even root.
+      for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (access((path + suffix).c_str(), W_OK) != 0 && errno != ENOENT) {
+          return fmt::format("{}{} cannot be written ({})", file.filename().string(), suffix,
+                             std::strerror(errno));
+        }
+      }
+      return "the file cannot be written";
     }
     case Kind::TooLong:
       return "the folder's path is too long";

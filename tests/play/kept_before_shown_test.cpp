@@ -238,5 +238,26 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
   EXPECT_TRUE(player.Sees("Congratulations!"));
 }
 
+// A disk that stops answering before the win holds the congratulations back for the bound at most; the popup
+// that says the win may not be saved comes with them.
+TEST(KeptBeforeShown, AWinOnADiskThatDoesNotAnswerIsCongratulatedWithinTheBoundAndSaidToBeUnsaved) {
+  FaultyDisk::Install();
+  const TempFolder folder;
+  HeadsetPlayer player(HardwareKind::Headset, folder.path());
+  player.StartTask(0);
+  player.Build(HeadsetPlayer::TargetsOf(0));
+  Engine::Store::WaitForWriter();
+  FaultyDisk::siSyncMs = FaultyDisk::kiNeverMs;
+  const auto start = steady_clock::now();
+  player.CloseScreens();
+  EXPECT_NO_THROW(FramesUntil(
+      player, [&] { return player.Sees("Congratulations!"); }, true, 7s));
+  EXPECT_LT(steady_clock::now() - start, 6s);
+  EXPECT_NO_THROW(FramesUntil(
+      player, [&] { return player.Sees("Something is stopping the game from saving"); }, true, 1s));
+  EXPECT_TRUE(player.Sees("Congratulations!"));
+  FaultyDisk::siSyncMs = 0;
+}
+
 }  // namespace
 }  // namespace Zorvane

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include "engine/host/desktop.h"
@@ -438,6 +439,39 @@ TEST(Store, ATableThatIsNotTheStoresOwnIsSetAsideWithItsRows) {
     EXPECT_EQ(log.Count("cannot be saved"), 0) << schema;
     const Game game(folder.path());
     EXPECT_EQ(Store::GetInt("Carbon"), 3) << schema;
+  }
+}
+
+// A file set aside with nothing read from it leaves a first commit that has nothing to write. It is kept as
+// it is handed, so that no ticket waits on a writer with nothing left to do.
+TEST(Store, ACommitWithNothingToWriteIsKeptAtOnce) {
+  std::string noise(5000, '\0');
+  std::mt19937 random(21);
+  for (char& byte : noise) byte = char(random());
+  for (const bool isForeign : {false, true}) {
+    SCOPED_TRACE(isForeign ? "another program's empty table" : "5000 random bytes");
+    const TempFolder folder;
+    const std::string file = folder.path() + "/touch.db";
+    if (isForeign) {
+      RunSql(file, "CREATE TABLE entries (key, value)");
+    } else {
+      std::ofstream(file, std::ios::binary) << noise;
+    }
+    const LogCapture log;
+    Log::setEnabled(false);
+    Game game(folder.path());
+    game.runtime.RunFrame();
+    EXPECT_TRUE(Store::HasSettled(Store::Mark()));
+    EXPECT_EQ(log.Count("set aside"), 1);
+    // And a find after it is kept as any other.
+    Store::SetInt("Helium", 1);
+    game.runtime.RunFrame();
+    const Store::Ticket found = Store::Mark();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{5};
+    while (!Store::HasSettled(found) && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    EXPECT_TRUE(Store::HasSettled(found));
   }
 }
 

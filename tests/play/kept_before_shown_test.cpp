@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 #include "engine/storage/store.h"
@@ -51,13 +52,17 @@ int FramesUntil(TestPlayer& player, const std::function<bool()>& condition, bool
 }
 
 // A tablet game one electron short of helium, its file made ready, so that no find waits for that; from then
-// on every sync takes as long as asked.
+// on every sync takes as long as asked. Slow from the start, the disk holds up the file's set-up as well.
 struct HeliumInTheMaking {
-  explicit HeliumInTheMaking(const std::string& folder, int syncMs = 0) : player(disk(), folder) {
+  enum class Disk { SlowOnceReady, SlowFromTheStart };
+  explicit HeliumInTheMaking(const std::string& folder, int syncMs = 0, Disk slow = Disk::SlowOnceReady)
+      : player(disk(slow == Disk::SlowFromTheStart ? syncMs : 0), folder) {
     player.Add({Neutron, Proton, Neutron});
+    if (slow == Disk::SlowFromTheStart) return;
     Engine::Store::WaitForWriter();
     FaultyDisk::siSyncMs = syncMs;
   }
+  // Ends a sync under way too, so that no writer outlives the test.
   ~HeliumInTheMaking() { FaultyDisk::siSyncMs = 0; }
 
   // The electron goes on, and frames come as fast as they can, far faster than the disk.
@@ -67,8 +72,23 @@ struct HeliumInTheMaking {
         player, [&] { return player.status().state == StateTypes::ElementDescription; }, false, patience);
   }
 
-  static TouchPlayer::Shape disk() {
+  // Real time from the electron to the description.
+  steady_clock::duration TimeToDescribe(seconds patience = 60s) {
+    const auto start = steady_clock::now();
+    Describe(patience);
+    return steady_clock::now() - start;
+  }
+
+  // The popup that tells why the description did not wait, on the screen within a few frames of it.
+  void ExpectToBeTold(std::string_view words) {
+    EXPECT_NO_THROW(FramesUntil(
+        player, [&] { return player.Sees(words); }, true, 1s))
+        << words;
+  }
+
+  static TouchPlayer::Shape disk(int syncMs) {
     FaultyDisk::Install();
+    FaultyDisk::siSyncMs = syncMs;
     return {HardwareKind::Tablet, false};
   }
 
@@ -111,8 +131,10 @@ TEST(KeptBeforeShown, ADiskOfOrdinarySpeedKeepsTheDescriptionWaitingForNothing) 
   EXPECT_EQ(FramesToTheDescription(100), FramesToTheDescription(0));
 }
 
-// There is no point in waiting for a disk that will not take the find for now; a popup tells the player why.
-TEST(KeptBeforeShown, ALockedOrReadOnlyFileKeepsNoDescriptionWaiting) {
+// A file that cannot be written keeps no description waiting, since waiting would not change that; a lock
+// may go, so it holds the description back as a slow disk does, for 3 s at most. Either way the popup that
+// says why the find is not kept comes with the description.
+TEST(KeptBeforeShown, AReadOnlyFileKeepsNoDescriptionWaitingAndALockedOneOnlyForAWhile) {
   for (const bool isLocked : {true, false}) {
     SCOPED_TRACE(isLocked ? "locked" : "read-only");
     const TempFolder folder;
@@ -124,10 +146,65 @@ TEST(KeptBeforeShown, ALockedOrReadOnlyFileKeepsNoDescriptionWaiting) {
         ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
       }
       FaultyDisk::sbReadOnly = !isLocked;
-      game.Describe(10s);
+      const auto waited = game.TimeToDescribe(10s);
+      if (isLocked) {
+        EXPECT_GT(waited, 2500ms);
+        EXPECT_LT(waited, 5s);
+      } else {
+        EXPECT_LT(waited, 1500ms);
+      }
+      game.ExpectToBeTold(isLocked ? "Another program is using your progress file"
+                                   : "The game is not allowed to write");
       EXPECT_FALSE(StoredInt(folder.path() + "/touch.db", "Helium"));
       FaultyDisk::sbReadOnly = false;
       sqlite3_close(locker);
+    });
+  }
+}
+
+// Another program that holds the file for a moment across a find keeps the description back until the find
+// is on the disk.
+TEST(KeptBeforeShown, AShortLockHoldsTheDescriptionBackUntilTheFindIsKept) {
+  const TempFolder folder;
+  InAnEarlierRun([&] {
+    HeliumInTheMaking game(folder.path());
+    sqlite3* locker = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() + "/touch.db").c_str(), &locker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(locker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread letGo([&] {
+      std::this_thread::sleep_for(1500ms);
+      sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const auto waited = game.TimeToDescribe(10s);
+    EXPECT_EQ(StoredInt(folder.path() + "/touch.db", "Helium"), 1);
+    EXPECT_GT(waited, 1500ms);
+    letGo.join();
+    sqlite3_close(locker);
+  });
+}
+
+// The writer is still setting the file up when helium is found: making it ready (a new file), or taking its
+// log's first sync (a file of an earlier run), on a disk whose every sync takes 6 s, or never ends. The
+// description waits for the bound at most, and comes with the popup that says the disk has not answered.
+TEST(KeptBeforeShown, ADiskSlowOrSilentFromTheStartHoldsTheDescriptionBackOnlyForAWhile) {
+  struct Case {
+    const char* name;
+    bool isNew;
+    int syncMs;
+  };
+  for (const auto& [name, isNew, syncMs] :
+       {Case{"a new file, 6 s syncs", true, 6000}, Case{"an earlier run's file, 6 s syncs", false, 6000},
+        Case{"a new file, a sync that never ends", true, FaultyDisk::kiNeverMs}}) {
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    if (!isNew) InAnEarlierRun([&] { TouchPlayer earlier(HeliumInTheMaking::disk(0), folder.path()); });
+    InAnEarlierRun([&] {
+      HeliumInTheMaking game(folder.path(), syncMs, HeliumInTheMaking::Disk::SlowFromTheStart);
+      const auto waited = game.TimeToDescribe(20s);
+      EXPECT_LT(waited, 5s);
+      std::cout << name << ": the description came " << duration_cast<milliseconds>(waited).count()
+                << " ms after the electron\n";
+      game.ExpectToBeTold("Something is stopping the game from saving");
     });
   }
 }
@@ -159,6 +236,27 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
   FaultyDisk::siSyncMs = 0;
   player.Wait(0.9f);
   EXPECT_TRUE(player.Sees("Congratulations!"));
+}
+
+// A disk that stops answering before the win holds the congratulations back for the bound at most; the popup
+// that says the win may not be saved comes with them.
+TEST(KeptBeforeShown, AWinOnADiskThatDoesNotAnswerIsCongratulatedWithinTheBoundAndSaidToBeUnsaved) {
+  FaultyDisk::Install();
+  const TempFolder folder;
+  HeadsetPlayer player(HardwareKind::Headset, folder.path());
+  player.StartTask(0);
+  player.Build(HeadsetPlayer::TargetsOf(0));
+  Engine::Store::WaitForWriter();
+  FaultyDisk::siSyncMs = FaultyDisk::kiNeverMs;
+  const auto start = steady_clock::now();
+  player.CloseScreens();
+  EXPECT_NO_THROW(FramesUntil(
+      player, [&] { return player.Sees("Congratulations!"); }, true, 7s));
+  EXPECT_LT(steady_clock::now() - start, 6s);
+  EXPECT_NO_THROW(FramesUntil(
+      player, [&] { return player.Sees("Something is stopping the game from saving"); }, true, 1s));
+  EXPECT_TRUE(player.Sees("Congratulations!"));
+  FaultyDisk::siSyncMs = 0;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/host/screen.h"
@@ -402,6 +404,32 @@ TEST(Driver, EndsOnASignalAsTheGameDoes) {
                  "state\n");
   ASSERT_EQ(reader.Wait(), 0);
   EXPECT_EQ((*Json::Parse(reader.output()))["found"].integer(), 2);
+}
+
+// A damaged progress file is set aside at the start with nothing read from it, which leaves the store
+// nothing to write: the driver's wait for the disk before each frame ends at once.
+TEST(Driver, AnswersItsFirstStepAfterADamagedFileIsSetAside) {
+  const TempFolder data;
+  std::string noise(5000, '\0');
+  std::mt19937 random(21);
+  for (char& byte : noise) byte = char(random());
+  std::ofstream(data.path() + "/touch.db", std::ios::binary) << noise;
+
+  Process driver({ZORVANE_DRIVER, "--device", "tablet", "--data-dir", data.path()}, {{"DISPLAY", ""}},
+                 "step 1\nstep 60\n");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+  while (!driver.HasEnded() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{10});
+  }
+  ASSERT_TRUE(driver.HasEnded()) << "no answer within 20 s: " << driver.output();
+  EXPECT_EQ(driver.Wait(), 0) << driver.errors();
+  std::istringstream lines(driver.output());
+  int answers = 0;
+  for (std::string line; std::getline(lines, line); ++answers) {
+    EXPECT_EQ((*Json::Parse(line))["state"], "Build") << line;
+  }
+  EXPECT_EQ(answers, 2);
+  EXPECT_THAT(driver.errors(), HasSubstr("was damaged and has been set aside"));
 }
 
 TEST(Driver, TakesOnlyASeedThatFitsAndSaysWhyNot) {

@@ -15,6 +15,8 @@ inline std::atomic<int64_t> siRoom = INT64_MAX;
 inline std::atomic<bool> sbReadOnly = false;
 // Each sync takes this long; set back to 0, it also ends a slow sync under way.
 inline std::atomic<int> siSyncMs = 0;
+// For siSyncMs: a sync that returns only once the test sets it back to 0.
+inline constexpr int kiNeverMs = INT32_MAX;
 // Syncs so far.
 inline std::atomic<int> siSyncs = 0;
 

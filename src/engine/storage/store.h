@@ -53,14 +53,16 @@ std::optional<Notice> TakeNotice();
 using Ticket = uint64_t;
 // Covers every change set so far.
 Ticket Mark();
-// Whether every change that the ticket covers is on the disk, synced. Where the disk will not take them
-// for now (writing is refused, another program holds the file, there is no folder, or the disk has not
-// answered a write for seconds), nothing is gained by waiting and the answer is yes too: the player hears of
-// that from a notice.
+// Whether every change that the ticket covers is on the disk, synced. The answer is yes too where they
+// will not be: at once where nothing is kept or writing was refused, and 3 s after the ticket was first
+// asked about where the disk has not taken them by then, whatever holds them back (a slow or silent disk,
+// another program's lock). Each such yes comes with a notice that says why, and until the disk has taken
+// what was let go, later tickets are answered yes at once.
 bool HasSettled(Ticket ticket);
 
 // Whether changes reach the disk for now: not without a folder, not in a copy while another keeps the file,
-// and not while writing is refused or waits for another program.
+// not while writing is refused or another program has held the file for seconds, and not while the disk has
+// yet to take a change that a screen was shown without.
 bool IsKeeping();
 
 // For the frame loop. Each edition has a file of its own in the folder; without a folder nothing is kept, and

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,15 @@ using namespace std::chrono_literals;
 using Kind = StoreError::Kind;
 
 constexpr auto kRetryPause = 50ms;
-// A lock held longer than this is worth telling the player of.
-constexpr auto kLockedTooLong = 3s;
-// A write that takes longer than this stops holding back the screen that waits for it.
-constexpr auto kUnansweredTooLong = 3s;
+// A lock held longer than this is worth telling the player of, whether or not a screen waits for it.
+constexpr auto kLockedTooLong = kBound;
+
+std::string lockedText(const std::string& path, const std::string& cause) {
+  return fmt::format(
+      "progress cannot be saved in {} for now: {}; it waits for another program to let go of "
+      "the file",
+      path, cause);
+}
 
 }  // namespace
 
@@ -55,24 +61,54 @@ void Writer::Start() {
 
 void Writer::Hand(Values changes, Ticket number) {
   const std::scoped_lock lock(mMutex);
-  for (auto& [key, value] : changes) mPending.insert_or_assign(key, std::move(value));
   mHanded = number;
-  // After a refusal the next try tells again whether the disk takes it; a lock is still being waited for.
-  if (!mbIsBusy) mbIsHeldUp = false;
+  // A commit with nothing to write, such as the first after a file was set aside with nothing read, is
+  // kept as it is handed.
+  if (changes.empty() && mPending.empty()) {
+    mKept = std::max(mKept.load(), number);
+    return;
+  }
+  for (auto& [key, value] : changes) mPending.insert_or_assign(key, std::move(value));
+  // After a refusal the next try tells again whether the disk takes it.
+  mbIsRefused = false;
   mbMayTry = true;
   mbIsSettled = false;
   mWake.notify_one();
 }
 
+bool Writer::isHeldUp() const { return mbIsRefused || mbIsLockedLong || mKept < mLetGo; }
+
+// A refusal has been told already, and waiting would not change it. Anything else (setting the file up,
+// writing, folding, a lock, a retry, a file met anew) holds the screen back for the bound at most.
 bool Writer::HasSettled(Ticket ticket) {
-  if (mKept >= ticket || mbIsHeldUp) return true;
-  const Clock::rep since = mWritingSince;
-  if (since == 0 || Clock::now() - Clock::time_point(Clock::duration(since)) < kUnansweredTooLong)
-    return false;
+  const Ticket kept = mKept;
+  if (kept >= ticket || mbIsRefused) return true;
+  std::erase_if(mWaits, [&](const Wait& wait) { return wait.ticket <= kept; });
+  // The disk has not yet taken what an earlier screen showed without it: it has not answered since.
+  if (kept < mLetGo) return true;
+  const Clock::time_point now = Clock::now();
+  auto wait = std::ranges::find(mWaits, ticket, &Wait::ticket);
+  if (wait == mWaits.end()) wait = mWaits.insert(mWaits.end(), {ticket, now});
+  if (now - wait->began < kBound) return false;
+  mLetGo = std::max(mLetGo, ticket);
+  tellWhyUnsettled();
+  return true;
+}
+
+// Posted as the screen is let go, so that the popup comes with it.
+void Writer::tellWhyUnsettled() {
+  std::string cause;
+  {
+    const std::scoped_lock lock(mMutex);
+    if (mbIsBusy) cause = mBusyCause;
+  }
+  if (!cause.empty()) {
+    mMailbox->Post(Notice::Kind::Locked, lockedText(mPath, cause));
+    return;
+  }
   mMailbox->Post(Notice::Kind::Unavailable,
                  fmt::format("progress may not be saved in {}: the disk has not answered for {} s", mPath,
-                             std::chrono::duration_cast<std::chrono::seconds>(kUnansweredTooLong).count()));
-  return true;
+                             kBound.count()));
 }
 
 void Writer::WaitUntilSettled() {
@@ -105,6 +141,8 @@ void Writer::run() {
   if (mFile) prepare();
   std::unique_lock lock(mMutex);
   while (!mbAbandoned) {
+    // With nothing left to write, every commit handed is on the disk.
+    if (mPending.empty()) mKept = std::max(mKept.load(), mHanded);
     if (mPending.empty() || !mbMayTry) {
       if (mbStopping) {
         rewriteMovedFileOnClosing(lock);
@@ -118,12 +156,10 @@ void Writer::run() {
     const Values batch = mPending;
     const Ticket number = mHanded;
     lock.unlock();
-    mWritingSince = Clock::now().time_since_epoch().count();
     const Outcome outcome = attempt(batch);
-    mWritingSince = 0;
     lock.lock();
     mbIsBusy = outcome == Outcome::Busy;
-    mbIsHeldUp = outcome != Outcome::Written;
+    mbIsRefused = outcome == Outcome::Refused;
     if (outcome == Outcome::Written) {
       // Written into a file that went from the path meanwhile: the next try writes everything again.
       if (!isStillAtItsPath(lock)) continue;
@@ -132,7 +168,7 @@ void Writer::run() {
           mPending.erase(entry);
         }
       }
-      mKept = number;
+      mKept = std::max(mKept.load(), number);
       foldLog(lock);
     } else if (outcome == Outcome::Busy) {
       mWake.wait_for(lock, kRetryPause, [&] { return mbAbandoned; });
@@ -155,10 +191,8 @@ bool Writer::isStillAtItsPath(std::unique_lock<std::mutex>& lock) {
 // with the next change.
 void Writer::foldLog(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
-  mWritingSince = Clock::now().time_since_epoch().count();
   mFile->FoldLog();
   if (!mFile->isWhereItWas()) attempt({});
-  mWritingSince = 0;
   lock.lock();
 }
 
@@ -191,14 +225,18 @@ Writer::Outcome Writer::attempt(const Values& batch) {
     for (const auto& [key, value] : batch) mKnown.insert_or_assign(key, value);
     mHeld.Hold(mPath);
     mBusySince.reset();
+    mbIsLockedLong = false;
     return Outcome::Written;
   } catch (const StoreError& error) {
     if (error.kind == Kind::Busy) {
+      {
+        const std::scoped_lock lock(mMutex);
+        mBusyCause = error.what();
+      }
       if (!mBusySince) mBusySince = Clock::now();
       if (Clock::now() - *mBusySince < kLockedTooLong) return Outcome::Busy;
-      mMailbox->Post(Notice::Kind::Locked, fmt::format("progress cannot be saved in {} for now: {}; "
-                                                       "it waits for another program to let go of the file",
-                                                       mPath, error.what()));
+      mbIsLockedLong = true;
+      mMailbox->Post(Notice::Kind::Locked, lockedText(mPath, error.what()));
       return Outcome::Busy;
     }
     if (const std::optional<Outcome> retried = retryIfMoved(batch)) return *retried;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/store.h"
 #include "engine/storage/store_file.h"
@@ -25,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 // How long one try waits for another program. Another copy of the game writes in well under this.
 constexpr int kiTryPatienceMs = 100;
+// The longest that a screen waits for the disk, from its first question, whatever holds the change back.
+constexpr std::chrono::seconds kBound{3};
 
 // Kept open on the file last written, so that the system gives its inode to no new file while the game may
 // still have to tell the two apart, and so that a removal shows as a file with no name left. It is closed
@@ -56,8 +59,10 @@ class Writer : public std::enable_shared_from_this<Writer> {
   // The changes of one commit, numbered in order.
   void Hand(Values changes, Ticket number);
 
-  bool isHeldUp() const { return mbIsHeldUp; }
-  // A disk that does not answer at all keeps no screen waiting for good.
+  // Refused, locked for longer than the bound, or let a screen go without its change.
+  bool isHeldUp() const;
+  // For the main thread. A screen waits no longer than the bound from its first question, and then comes
+  // with the notice that says why; until the disk has taken what was shown without it, none waits again.
   bool HasSettled(Ticket ticket);
   void WaitUntilSettled();
   // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Answers with
@@ -77,6 +82,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   void checkFileIsWhereItWas();
   std::optional<Outcome> retryIfMoved(const Values& batch);
   bool rewriteMovedFile(const Values& batch);
+  void tellWhyUnsettled();
   Values everythingWith(const Values& batch, Values all = {}) const;
   void replaceDamagedFile(const Values& batch);
 
@@ -95,11 +101,19 @@ class Writer : public std::enable_shared_from_this<Writer> {
   Values mPending;
   Ticket mHanded = 0;
   std::atomic<Ticket> mKept = 0;
-  std::atomic<bool> mbIsHeldUp = false;
-  std::atomic<Clock::rep> mWritingSince = 0;  // While a write is under way.
-  bool mbIsBusy = false, mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true,
-       mbHasFinished = false;
+  std::atomic<bool> mbIsRefused = false, mbIsLockedLong = false, mbIsBusy = false;
+  std::string mBusyCause;  // SQLite's words for the last lock met.
+  bool mbMayTry = false, mbStopping = false, mbAbandoned = false, mbIsSettled = true, mbHasFinished = false;
   std::thread mThread;
+
+  // Only the main thread touches these: the tickets asked about and not yet kept, with when each was first
+  // asked, and the newest one answered when the bound ran out.
+  struct Wait {
+    Ticket ticket;
+    Clock::time_point began;
+  };
+  std::vector<Wait> mWaits;
+  Ticket mLetGo = 0;
 };
 
 }  // namespace Engine::Store

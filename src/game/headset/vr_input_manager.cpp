@@ -128,6 +128,8 @@ Routine VRInputManager::SuccessPopup(std::string message) {
   StartRoutine(PlaySuccessAudio());
   UIManagerBase::ShowPopup("Congratulations!", message, "OK",
                            [this] { leaveFor(HeadsetScenes::ksLaunchRoom); });
+  // A win that the disk has not taken in time comes with the notice that says so.
+  UIManagerBase::ShowStoreNotice();
 }
 
 Routine VRInputManager::PlaySuccessAudio() {

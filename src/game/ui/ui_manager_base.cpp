@@ -67,6 +67,11 @@ void UIManagerBase::OnLateFrame() {
   if (const std::optional<StoreNotice> notice = Engine::Store::TakeNotice()) showStoreNotice(*notice);
 }
 
+void UIManagerBase::ShowStoreNotice() {
+  if (!sInstance || !sInstance->popUpPrefab) return;
+  if (const std::optional<StoreNotice> notice = Engine::Store::TakeNotice()) showStoreNotice(*notice);
+}
+
 void UIManagerBase::dismissPopup() {
   const std::vector<Popup>& popups = sInstance->maPopups;
   const auto open = std::ranges::find(popups.rbegin(), popups.rend(), false, &Popup::isLeaving);

@@ -48,6 +48,9 @@ class UIManagerBase : public Component {
   }
   void startShowPopup(std::string_view titleKey, std::string_view messageKey, std::string_view okKey,
                       std::optional<std::string_view> cancelKey, Action okAction);
+  // The store's oldest notice, if there is one, even over an open popup: one that shows a find shows with it
+  // the notice that says why that find may not be on the disk.
+  static void ShowStoreNotice();
   // Until the last one has finished leaving.
   static bool isShowingPopup() { return sInstance && sInstance->popupIsVisible(); }
   // The newest one that is still open.

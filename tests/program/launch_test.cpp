@@ -306,7 +306,7 @@ TEST(Window, ASecondCopyOnOneFolderSaysSoAndKeepsNothing) {
     return copy;
   };
   const auto second = play("tablet");
-  EXPECT_THAT(second->output(), HasSubstr("The game is already open in another window"));
+  EXPECT_THAT(second->output(), HasSubstr("The game is also open in another window"));
   EXPECT_THAT(second->errors(), HasSubstr("another copy of the game is keeping it"));
   EXPECT_THAT(play("headset")->errors(), testing::Not(HasSubstr("another copy")));
 

@@ -31,7 +31,8 @@ struct State {
   Ticket handed = 0;  // The number of the last commit handed to the writer.
   std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
   std::shared_ptr<Writer> writer;
-  StoreLock lock;
+  // Let go of only after the writer, which asks it before each write.
+  std::shared_ptr<StoreLock> lock;
   std::deque<Notice> notices;
 } sState;
 
@@ -93,12 +94,12 @@ void setAside(const StoreFile::Contents& contents) {
   }
 }
 
-// Another copy of the game keeps the file: this one reads it, writes nothing beside it, and keeps nothing.
-void readKeptByAnother() {
-  sState.mailbox->Post(Notice::Kind::InUse,
-                       fmt::format("progress cannot be saved in {}: another copy of the game is keeping it, "
-                                   "so this copy plays on without saving",
-                                   sState.path));
+// Another copy of the game keeps the file, or may keep it unseen: this one reads it, writes nothing beside
+// it, and keeps nothing.
+void readKeptByAnother(Notice::Kind kind, const std::string& why) {
+  sState.mailbox->Post(kind,
+                       fmt::format("progress cannot be saved in {}: {}, so this copy plays on without saving",
+                                   sState.path, why));
   try {
     for (StoredRow& row : StoreFile::ForReading(sState.path).Read().rows)
       sState.values.insert(std::move(row));
@@ -116,6 +117,20 @@ std::string fileInTheWay(const std::string& folder) {
     if (at == at.parent_path()) break;
   }
   return "";
+}
+
+// No lock can be had. Where the file cannot be written anyway, that is what the player hears; where it
+// could, this copy still writes nothing, as another copy might be writing it unseen.
+void readWithoutLock() {
+  StoreFile::Contents contents;
+  if (read(contents)) {
+    readKeptByAnother(Notice::Kind::NoLock,
+                      fmt::format("no lock can be had on it ({}), and without one another copy of the game "
+                                  "could write it too",
+                                  sState.lock->whyUnavailable()));
+    return;
+  }
+  for (StoredRow& row : contents.rows) sState.values.insert(std::move(row));
 }
 
 }  // namespace
@@ -177,11 +192,19 @@ void Open(const std::string& folder, Edition edition, std::string_view whyNoFold
     return;
   }
   sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
-  if (sState.lock.Take(sState.path + ".lock") == StoreLock::Outcome::HeldByAnother) {
-    readKeptByAnother();
+  sState.lock = std::make_shared<StoreLock>();
+  const StoreLock::Outcome lock = sState.lock->Take(sState.path);
+  if (lock != StoreLock::Outcome::Held) {
+    if (lock == StoreLock::Outcome::HeldByAnother) {
+      readKeptByAnother(Notice::Kind::InUse, "another copy of the game is keeping it");
+    } else {
+      readWithoutLock();
+    }
+    sState.lock.reset();
     deliverNotices();
     return;
   }
+  StoreFile::OpenWithoutSystemLocks(sState.path, sState.lock->isWithoutSystemLocks());
   StoreFile::Contents contents;
   std::optional<StoreFile> file = read(contents);
   for (const StoredRow& row : contents.rows) sState.values.insert(row);
@@ -189,7 +212,11 @@ void Open(const std::string& folder, Edition edition, std::string_view whyNoFold
     file.reset();
     setAside(contents);
   }
-  sState.writer = std::make_shared<Writer>(sState.path, std::move(file), sState.values, sState.mailbox);
+  sState.writer = std::make_shared<Writer>(sState.path, std::move(file), sState.values, sState.mailbox,
+                                           [lock = std::weak_ptr(sState.lock)] {
+                                             const std::shared_ptr<StoreLock> held = lock.lock();
+                                             return held ? held->Check() : StoreLock::Outcome::HeldByAnother;
+                                           });
   sState.writer->Start();
   deliverNotices();
 }

@@ -37,8 +37,9 @@ struct Notice {
     Unavailable,  // Writing fails for another reason.
     TooLong,      // The folder's path is too long for the file to be opened.
     InUse,        // Another copy of the game keeps this file; this one keeps nothing.
-    SetAside,     // The file was damaged or not the store's own; a new one holds what could be read from it.
-    Remade,  // The file was removed, moved or replaced while the game ran; it now holds all the game knows.
+    NoLock,    // No lock can be had on the file, so this copy keeps nothing rather than write beside another.
+    SetAside,  // The file was damaged or not the store's own; a new one holds what could be read from it.
+    Remade,    // The file was removed, moved or replaced while the game ran; it now holds all the game knows.
   };
   Kind kind;
   // For SetAside: the keys that the new file holds, and whether each is a true flag.

@@ -13,7 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace Engine {
@@ -92,6 +94,15 @@ size_t fullLengthOf(const std::string& path) {
   return path.size() + 1 + (getcwd(folder, sizeof folder) ? std::strlen(folder) : size_t(PATH_MAX));
 }
 
+// The files to be opened without the system's locks, for both threads.
+std::mutex sWithoutSystemLocksMutex;
+std::set<std::string> sWithoutSystemLocks;
+
+bool isWithoutSystemLocks(const std::string& path) {
+  const std::scoped_lock lock(sWithoutSystemLocksMutex);
+  return sWithoutSystemLocks.contains(path);
+}
+
 bool hasLog(const std::string& path) {
   std::error_code ignored;
   return fs::file_size(path + "-wal", ignored) > 0 && !ignored;
@@ -158,12 +169,36 @@ StoreFile::StoreFile(const std::string& path, int flags, const char* query)
   if (system && fullLengthOf(path) >= size_t(system->mxPathname)) {
     throw StoreError(Kind::TooLong, "the folder's path is too long");
   }
+  // Without the system's locks SQLite may take none of its own, and one copy alone uses the file: the log's
+  // index then lives in this process, which it can only if the file is held alone before the log is first
+  // used. The log is left as it is on closing, folded already after each write, so that a copy closing
+  // late never empties a log that the next keeper writes.
+  const bool isWithoutLocks = isWithoutSystemLocks(path);
   sqlite3* database = nullptr;
-  const int result = sqlite3_open_v2(uriOf(path, query).c_str(), &database, flags | SQLITE_OPEN_URI, nullptr);
+  const int result = sqlite3_open_v2(uriOf(path, query).c_str(), &database, flags | SQLITE_OPEN_URI,
+                                     isWithoutLocks ? "unix-none" : nullptr);
   mDatabase.reset(database);
   check(result);
   sqlite3_extended_result_codes(database, 1);
   sqlite3_busy_timeout(database, kiReadingPatienceMs);
+  if (isWithoutLocks) {
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+}
+
+void StoreFile::OpenWithoutSystemLocks(const std::string& path, bool isWithout) {
+  const std::scoped_lock lock(sWithoutSystemLocksMutex);
+  if (isWithout) {
+    sWithoutSystemLocks.insert(path);
+  } else {
+    sWithoutSystemLocks.erase(path);
+  }
+}
+
+void StoreFile::LetGo(StoreFile&& file) {
+  if (file.mDatabase) sqlite3_db_config(file.mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const StoreFile closing(std::move(file));
 }
 
 StoreFile::~StoreFile() {

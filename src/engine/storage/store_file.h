@@ -35,6 +35,10 @@ class StoreFile {
   static StoreFile ForWriting(const std::string& path);
   // Nothing is written beside the file, yet the log of a run that did not end is honoured.
   static StoreFile ForReading(const std::string& path);
+  // For a folder whose file system refuses locks: the file at `path` is then opened so that it needs none,
+  // its log kept in this process's memory rather than in a shared file beside it. Only a copy that holds
+  // the store's own lock may do so.
+  static void OpenWithoutSystemLocks(const std::string& path, bool isWithout);
 
   StoreFile(StoreFile&& other) noexcept;
   StoreFile& operator=(StoreFile&& other) noexcept;
@@ -71,6 +75,10 @@ class StoreFile {
   // For a file that has been replaced or written by another: closes it without folding its log into
   // whatever stands at the path now, and removes that log, whose pages belong to the file that was.
   static void Abandon(StoreFile&& file);
+
+  // For a copy that no longer keeps the file: closes it and leaves its log, which may be another copy's
+  // by now, as it is.
+  static void LetGo(StoreFile&& file);
 
   // Renames a closed file and its log to a name not yet taken, and answers with that name.
   static std::string SetAside(const std::string& path);

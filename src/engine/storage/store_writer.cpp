@@ -48,11 +48,12 @@ void HeldFile::release() {
 }
 
 Writer::Writer(std::string path, std::optional<StoreFile> file, Values known,
-               std::shared_ptr<Mailbox> mailbox)
+               std::shared_ptr<Mailbox> mailbox, std::function<StoreLock::Outcome()> isStillKeeper)
     : mPath(std::move(path)),
       mFile(std::move(file)),
       mKnown(std::move(known)),
-      mMailbox(std::move(mailbox)) {}
+      mMailbox(std::move(mailbox)),
+      mIsStillKeeper(std::move(isStillKeeper)) {}
 void Writer::Start() {
   if (mFile) mHeld.Hold(mPath);
   mbIsSettled = !mFile;
@@ -210,6 +211,14 @@ void Writer::prepare() {
 }
 
 Writer::Outcome Writer::attempt(const Values& batch) {
+  // A copy that no longer keeps the file lets go of it without writing a byte more, its log included.
+  if (const auto kept = mIsStillKeeper ? mIsStillKeeper() : StoreLock::Outcome::Held;
+      kept != StoreLock::Outcome::Held) {
+    if (mFile) StoreFile::LetGo(std::move(*mFile));
+    mFile.reset();
+    mMailbox->Post(noticeOfLost(kept), lostLockText(mPath, kept));
+    return Outcome::Refused;
+  }
   try {
     try {
       checkFileIsWhereItWas();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 
 #include "engine/storage/store.h"
 #include "engine/storage/store_file.h"
+#include "engine/storage/store_lock.h"
 #include "engine/storage/store_notices.h"
 
 namespace Engine::Store {
@@ -52,7 +54,9 @@ class HeldFile {
 
 class Writer : public std::enable_shared_from_this<Writer> {
  public:
-  Writer(std::string path, std::optional<StoreFile> file, Values known, std::shared_ptr<Mailbox> mailbox);
+  // `isStillKeeper` is asked before each write whether this copy still keeps the file.
+  Writer(std::string path, std::optional<StoreFile> file, Values known, std::shared_ptr<Mailbox> mailbox,
+         std::function<StoreLock::Outcome()> isStillKeeper = {});
 
   // The file is made ready for writing at once, so that the first change waits for nothing else.
   void Start();
@@ -95,6 +99,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   HeldFile mHeld;          // The file last written.
   bool mbIsRetrying = false;
   const std::shared_ptr<Mailbox> mMailbox;
+  const std::function<StoreLock::Outcome()> mIsStillKeeper;
 
   std::mutex mMutex;
   std::condition_variable mWake, mSettled;

@@ -38,10 +38,14 @@ int elementsFoundIn(const StoreNotice& notice) {
 
 void showStoreNotice(const StoreNotice& notice) {
   using enum StoreNotice::Kind;
-  constexpr std::pair<StoreNotice::Kind, const char*> kaMessages[]{
-      {NoFolder, "Store_NoFolder"}, {ReadOnly, "Store_ReadOnly"},       {DiskFull, "Store_DiskFull"},
-      {Locked, "Store_Locked"},     {Unavailable, "Store_Unavailable"}, {TooLong, "Store_TooLong"},
-      {InUse, "Store_InUse"}};
+  constexpr std::pair<StoreNotice::Kind, const char*> kaMessages[]{{NoFolder, "Store_NoFolder"},
+                                                                   {ReadOnly, "Store_ReadOnly"},
+                                                                   {DiskFull, "Store_DiskFull"},
+                                                                   {Locked, "Store_Locked"},
+                                                                   {Unavailable, "Store_Unavailable"},
+                                                                   {TooLong, "Store_TooLong"},
+                                                                   {InUse, "Store_InUse"},
+                                                                   {NoLock, "Store_NoLock"}};
   if (notice.kind == Remade) {
     UIManagerBase::ShowPopup("Store_Replaced", "Store_Remade", "OK");
     return;

@@ -13,6 +13,7 @@
 #include "simulation/particles/atomic_constituents.h"
 #include "simulation/preferences.h"
 #include "support/allocations.h"
+#include "support/game_printers.h"
 #include "support/test_engine.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,23 @@ BENCHMARK_CAPTURE(Launch, bare, "bare")->Apply(threeRounds);
 BENCHMARK_CAPTURE(Launch, tablet, "tablet")->Apply(threeRounds);
 BENCHMARK_CAPTURE(Launch, headset, "headset")->Apply(threeRounds);
 
+// Passes every report on to the one the flags chose, and counts the measurements that failed.
+class CountingFailures : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context& context) override { return mShown.ReportContext(context); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    failed += std::ranges::count_if(runs, [](const Run& run) { return run.error_occurred; });
+    mShown.ReportRuns(runs);
+  }
+  void Finalize() override { mShown.Finalize(); }
+
+  long failed = 0;
+
+ private:
+  // The library's own, which it keeps.
+  benchmark::BenchmarkReporter& mShown = *benchmark::CreateDefaultDisplayReporter();
+};
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -93,7 +111,13 @@ int main(int argc, char** argv) try {
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  CountingFailures reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // A run whose measurement failed is a failed run, whatever it printed.
+  if (reporter.failed > 0) {
+    fmt::print(stderr, "zorvane-bench: {} of the runs failed\n", reporter.failed);
+    return 1;
+  }
   return 0;
 } catch (const std::exception& error) {
   Log::Notice("{}", error.what());

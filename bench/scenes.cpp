@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/scenes.h"
+#include "engine/storage/store.h"
 #include "game/headset/headset_scenes.h"
 #include "game/headset/running_task.h"
 #include "game/states/state_manager.h"
@@ -39,12 +43,35 @@ double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
+// Frames come here far faster than a disk syncs. A player's clock gives the disk the time that a frame lasts,
+// so before each measured frame the bench waits, unmeasured, until every change is on the disk, as the driver
+// does. The store's own bound ends the wait on a disk that does not answer; this one only guards the bench.
+bool waitForTheDisk() {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{60};
+  while (!Engine::Store::HasSettled(Engine::Store::Mark())) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+  }
+  return true;
+}
+
 // A folder of its own for each game's store, which the game would otherwise say it cannot keep, in a popup.
+// The game, and with it the store, ends before its folder is removed. A folder that cannot be removed whole
+// is left, with a word, and the bench goes on.
 struct StoreFolder {
   StoreFolder() {
     if (!mkdtemp(path.data())) throw std::runtime_error("no folder for the store");
   }
-  ~StoreFolder() { std::filesystem::remove_all(path); }
+  ~StoreFolder() {
+    std::error_code error;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      error.clear();
+      std::filesystem::remove_all(path, error);
+      if (!error) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds{100});
+    }
+    std::fprintf(stderr, "zorvane-bench: %s is left: %s\n", path.c_str(), error.message().c_str());
+  }
   StoreFolder(const StoreFolder&) = delete;
   StoreFolder& operator=(const StoreFolder&) = delete;
   std::string path = (std::filesystem::temp_directory_path() / "zorvane-bench-XXXXXX").string();
@@ -58,6 +85,9 @@ struct Veteran : StoreFolder, Player {
     Preferences::SetBool(Preferences::Names::DecayAlertDisplayed, true);
     Step(2 * kiSecond);
   }
+  ~Veteran() override { waitForTheDisk(); }
+  Veteran(const Veteran&) = delete;
+  Veteran& operator=(const Veteran&) = delete;
   void Enter(std::string_view scene, int seconds) {
     Scenes::Load(scene);
     Step(seconds * kiSecond);
@@ -152,10 +182,12 @@ void decodeElectronLoops(Player& player) {
 }
 
 // The worst frame, from the request until the next screen has settled, in a fresh game each time.
-// The sound is decoded and mixed too, and the progress is kept in a real store.
+// The sound is decoded and mixed too, and the progress is kept in a real store. The disk is given its time
+// between frames, so the three seconds are those of a player's clock, however busy the machine.
 void worstFrame(benchmark::State& state, const Action& request) {
   for ([[maybe_unused]] auto round : state) {
     double worst = 0;
+    const char* failure = nullptr;
     {
       const StoreFolder folder;
       Player player(SimulatedHardware{HardwareKind::Tablet},
@@ -163,9 +195,14 @@ void worstFrame(benchmark::State& state, const Action& request) {
       player.Step(2 * kiSecond);
       decodeElectronLoops(player);
       request();
-      for (int i = 0; i < 3 * kiSecond; ++i) worst = std::max(worst, millisecondsFor([&] { player.Step(); }));
-      if (player.status().state == StateTypes::Build) state.SkipWithError("the screen did not change");
+      for (int i = 0; i < 3 * kiSecond && !failure; ++i) {
+        if (!waitForTheDisk()) failure = "the disk did not settle within a minute";
+        worst = std::max(worst, millisecondsFor([&] { player.Step(); }));
+      }
+      if (!failure && player.status().state == StateTypes::Build) failure = "the screen did not change";
+      waitForTheDisk();
     }
+    if (failure) return state.SkipWithError(failure);
     state.SetIterationTime(worst / 1000);
   }
 }

@@ -84,7 +84,8 @@ TEST_P(QuitQuestion, SaysOnlyWhatHoldsOfTheProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Headsets, QuitQuestion,
                          testing::Values(HardwareKind::Headset, HardwareKind::HeadsetGo,
-                                         HardwareKind::HeadsetGaze));
+                                         HardwareKind::HeadsetGaze),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Engine

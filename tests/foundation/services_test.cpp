@@ -162,6 +162,17 @@ TEST(Platform, MeasuresOnceAndTakesTheEditorForADesktop) {
   EXPECT_FALSE(Platform::isTablet() || Platform::isMobileNonVR());
 }
 
+TEST(Platform, MeasuresTheScreenOfEachRun) {
+  {
+    const TestEngine tablet{HardwareKind::Tablet};
+    EXPECT_EQ(Platform::ScreenDPI(), Screen::dpi());
+  }
+  const TestEngine phone{HardwareKind::Phone};
+  const LogCapture log;
+  EXPECT_EQ(Platform::ScreenDPI(), Screen::dpi());
+  EXPECT_EQ(log.Count("screen DPI found"), 1);
+}
+
 TEST(Platform, TellsTheDevicesApart) {
   for (const HardwareKind kind : {HardwareKind::Phone, HardwareKind::Tablet}) {
     const TestEngine engine{kind};

@@ -12,6 +12,7 @@
 #include "game/tutorial/tutorial_manager_base.h"
 #include "game/tutorial/tutorial_vr_ui.h"
 #include "game/ui/ui_manager_vr.h"
+#include "support/game_printers.h"
 #include "support/test_engine.h"
 #include "toolkit/meshes/torus.h"
 

@@ -13,6 +13,7 @@
 #include "play/challenge_solver.h"
 #include "play/headset_player.h"
 #include "simulation/elements/element_manager.h"
+#include "simulation/time/time_manager.h"
 
 namespace {
 
@@ -114,6 +115,29 @@ TEST(HeadsetChallenge, ItsSuccessRunsOnce) {
   player.ClickText("OK");
   player.ArriveIn(ksLaunchRoom);
   EXPECT_EQ(log.Count("Unlocking achievement"), 1);
+}
+
+// A win lets go of what the trigger holds, but slow motion and the pull sound end only when the trigger is
+// released, as after any other fuse.
+TEST(HeadsetChallenge, AfterAWinSlowMotionAndThePullEndWhenTheTriggerIsReleased) {
+  HeadsetPlayer player;
+  player.StartTask(0);
+  player.AimAt(kvUp * 40.0f);
+  player.Press();
+  player.Wait(1);
+  ASSERT_FALSE(player.status().holding);
+  ASSERT_FLOAT_EQ(player.status().timeScale, TimeManager::ACTIVE_SLOW_MOTION_RATE);
+  ASSERT_TRUE(player.Hears("Audio/Game/pull"));
+  RunningTask::mbChallengeCompleted = true;  // As the last target is struck off.
+  player.Wait(0.5f);
+  ASSERT_FALSE(player.status().popup);
+  EXPECT_FLOAT_EQ(player.status().timeScale, TimeManager::ACTIVE_SLOW_MOTION_RATE);
+  EXPECT_TRUE(player.Hears("Audio/Game/pull"));
+  player.LetGo();
+  EXPECT_FALSE(player.Hears("Audio/Game/pull"));
+  player.WaitUntil(
+      "full speed", [&] { return player.status().timeScale == 1; }, 1.5f);
+  player.WaitForText("Congratulations!");
 }
 
 TEST(HeadsetChallenge, InheritsNeitherAWinNorTargetsFromTheTaskBefore) {

@@ -49,7 +49,10 @@ TEST_P(RandomPlay, TheSameSeedGivesTheSameGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, RandomPlay,
-                         testing::Values("phone", "tablet", "headset", "headset-go", "headset-gaze"));
+                         testing::Values("phone", "tablet", "headset", "headset-go", "headset-gaze"),
+                         [](const auto& test) {
+                           return testing::PrintToString(*HardwareKindNamed(test.param));
+                         });
 
 }  // namespace
 }  // namespace Zorvane

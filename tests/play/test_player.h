@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "player/player.h"
+#include "support/game_printers.h"
 #include "support/test_engine.h"
 
 namespace Zorvane {

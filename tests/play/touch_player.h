@@ -14,6 +14,11 @@ class TouchPlayer : public TestPlayer {
   struct Shape {
     HardwareKind device = HardwareKind::Phone;
     bool isTurned = false;
+
+    friend void PrintTo(const Shape& shape, std::ostream* out) {
+      Engine::PrintTo(shape.device, out);
+      if (shape.isTurned) *out << ", turned";
+    }
   };
 
   // It starts once hydrogen has arrived.

@@ -11,6 +11,7 @@
 #include "simulation/atom/atom.h"
 #include "simulation/game_flow.h"
 #include "simulation/preferences.h"
+#include "support/game_printers.h"
 #include "support/test_engine.h"
 
 namespace Zorvane {

@@ -449,9 +449,27 @@ TEST(Arrangements, AreUnitVectorsAtTheLowestKnownEnergyWithTheProtonsSpreadOut) 
     EXPECT_LT(count < 12 ? 0 : Length(protonsCentre), 0.25f) << count;
   }
 
+  // In a run of its own, which starts from the first step.
+  const Testing::TestEngine engine;
   std::vector<Vec3> made(12);
   PointsOnSphere::createPointsOnUnitSphere(12, 1000, made);
   EXPECT_NEAR(PointsOnSphere::getCoulombEnergy(12, made), 49.16525, 1e-3);
+}
+
+// The step that the spreading ends with belongs to its run: a second game in one process starts from the
+// first step again, whatever the game before ended with.
+TEST(Arrangements, ASecondGameInOneProcessLaysThemOutAsTheFirstDid) {
+  std::vector<Vec3> first(12), before(12), second(12);
+  PointsOnSphere::step = PointsOnSphere::kfFirstStep;  // As a process starts.
+  PointsOnSphere::createPointsOnUnitSphere(12, 20, first);
+  {
+    const Testing::TestEngine game;
+    // A long spreading ends with a step far smaller than the first.
+    PointsOnSphere::createPointsOnUnitSphere(12, 1000, before);
+  }
+  const Testing::TestEngine next;
+  PointsOnSphere::createPointsOnUnitSphere(12, 20, second);
+  for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i], first[i]) << i;
 }
 
 TEST(Stage, TheTouchCameraZoomsToFitAndFollowsANewScreenAtOnce) {

@@ -2,6 +2,8 @@
 
 #include <numeric>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "foundation/localisation/localisation_manager.h"
 #include "simulation/elements/element_manager.h"
@@ -11,6 +13,7 @@
 #include "simulation/particles/atomic_constituents.h"
 #include "simulation/preferences.h"
 #include "support/allocations.h"
+#include "support/game_printers.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -122,6 +125,22 @@ TEST(Nuclides, OfEachNaturalElementAddUpToTheWholeOfIt) {
     EXPECT_NEAR(meanMass, element.atomicMass(), 0.15) << element.symbol();
   }
   EXPECT_EQ(count, 286);
+}
+
+TEST(Nuclides, AssignedTwiceAreTheSameTable) {
+  const auto table = [] {
+    std::vector<std::tuple<int, int, float>> rows;
+    for (const Element& element : ElementManager::elements()) {
+      for (const Element::Abundance& isotope : element.isotopeAbundances())
+        rows.emplace_back(element.atomicNumber(), isotope.neutrons(), isotope.abundance());
+    }
+    return rows;
+  };
+  IsotopesData::AssignAbundanceData();
+  const auto once = table();
+  IsotopesData::AssignAbundanceData();
+  EXPECT_EQ(table(), once);
+  EXPECT_EQ(once.size(), 286);
 }
 
 TEST(ElementTable, IsConsistentFromHydrogenToOganesson) {

@@ -7,6 +7,7 @@
 #include "engine/core.h"
 #include "engine/host/runtime.h"
 #include "engine/host/scripted_device.h"
+#include "support/printers.h"
 
 namespace Testing {
 

@@ -266,7 +266,8 @@ TEST_P(LinePicture, ACircleIsEquallyWideAllRoundAtAnyDistanceAndTurn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LinePicture, testing::Values(HardwareKind::Tablet, HardwareKind::Phone));
+INSTANTIATE_TEST_SUITE_P(Lines, LinePicture, testing::Values(HardwareKind::Tablet, HardwareKind::Phone),
+                         testing::PrintToStringParamName());
 
 TEST(Textures, TangentsFollowUAndSheetsCutWholeCells) {
   const MeshPtr quad = QuadMesh({{0, 0}, {2, 1}}).mesh();

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/input/input.h"
 #include "engine/xr/headset.h"
 
@@ -19,6 +21,10 @@ int numberOrZero(std::string_view text) {
   const char* end = text.data() + text.size();
   return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
+
+// Each run measures its own screen, once, when it is first asked.
+std::optional<float> soScreenDpi;
+[[maybe_unused]] const bool kbDpiPerRun = RunStatics::ResetBy([] { soScreenDpi.reset(); });
 
 float measureDpi() {
   // The engine's pixels are square.
@@ -72,8 +78,8 @@ int Platform::year() {
 }
 
 float Platform::ScreenDPI() {
-  static const float sfScreenDPI = measureDpi();
-  return sfScreenDPI;
+  if (!soScreenDpi) soScreenDpi = measureDpi();
+  return *soScreenDpi;
 }
 
 }  // namespace Common

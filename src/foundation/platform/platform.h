@@ -83,7 +83,7 @@ class Platform {
   static bool hasBackButton();
   // The device's year of make is not known: 0, with a warning.
   static int year();
-  // Measured on first use.
+  // Measured on first use in each run: a second game in one process may have another screen.
   static float ScreenDPI();
 };
 

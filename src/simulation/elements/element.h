@@ -1,6 +1,7 @@
 // A chemical element: its figures, the isotopes that exist in the game, and whether it has been discovered.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -79,8 +80,14 @@ class Element {
   void CreateIsotope(Period halfLifePeriod, int neutronCount);
   // Fills the rest of the element's neutron range, but for its gaps.
   void CreateShortLivedIsotopes();
-  void AddIsotopeAbundance(int neutrons, float abundance) {
-    maIsotopeAbundances.emplace_back(neutrons, abundance);
+  // Replaces what was set for that isotope before.
+  void SetIsotopeAbundance(int neutrons, float abundance) {
+    const auto same = std::ranges::find(maIsotopeAbundances, neutrons, &Abundance::neutrons);
+    if (same != maIsotopeAbundances.end()) {
+      *same = {neutrons, abundance};
+    } else {
+      maIsotopeAbundances.emplace_back(neutrons, abundance);
+    }
   }
   // Keeps the counts before the first zero.
   void setElectronShellConfiguration(std::span<const uint8_t> counts);

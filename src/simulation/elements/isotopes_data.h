@@ -12,7 +12,7 @@ class IsotopeAbundanceData {
   constexpr IsotopeAbundanceData(std::string_view symbol, float abundance)
       : msIsotopeSymbol(symbol), mfAbundance(abundance) {}
 
-  // Appends this isotope to its element's abundances.
+  // Sets this isotope's abundance in its element, in place of any set before.
   void AssignToElement() const;
 
  private:
@@ -20,7 +20,7 @@ class IsotopeAbundanceData {
   float mfAbundance;                 // As a fraction of its element.
 };
 
-// Assigns every isotope. Until then the elements have no abundances.
+// Assigns every isotope. Until then the elements have no abundances; assigned again, they are the same.
 void AssignAbundanceData();
 
 }  // namespace Zorvane::IsotopesData

@@ -67,42 +67,36 @@ inline void PrintTo(Controller controllers, std::ostream* out) {
 
 namespace Store {
 
-// By name rather than by place, as the kinds may grow; one not named here shows its number.
-inline void PrintTo(Notice::Kind kind, std::ostream* out) {
+// By name. The switch names every kind, so that a kind added to the store without a name here fails the
+// build rather than printing wrongly.
+inline const char* NameOf(Notice::Kind kind) {
   switch (kind) {
     using enum Notice::Kind;
     case NoFolder:
-      *out << "NoFolder";
-      return;
+      return "NoFolder";
     case ReadOnly:
-      *out << "ReadOnly";
-      return;
+      return "ReadOnly";
     case DiskFull:
-      *out << "DiskFull";
-      return;
+      return "DiskFull";
     case Locked:
-      *out << "Locked";
-      return;
+      return "Locked";
     case Unavailable:
-      *out << "Unavailable";
-      return;
+      return "Unavailable";
     case TooLong:
-      *out << "TooLong";
-      return;
+      return "TooLong";
     case InUse:
-      *out << "InUse";
-      return;
+      return "InUse";
+    case NoLock:
+      return "NoLock";
     case SetAside:
-      *out << "SetAside";
-      return;
+      return "SetAside";
     case Remade:
-      *out << "Remade";
-      return;
-    default:
-      *out << "Kind " << static_cast<int>(kind);
-      return;
+      return "Remade";
   }
+  return "an unknown kind";
 }
+
+inline void PrintTo(Notice::Kind kind, std::ostream* out) { *out << NameOf(kind); }
 
 }  // namespace Store
 

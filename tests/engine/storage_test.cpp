@@ -973,8 +973,10 @@ TEST(Store, AFolderWithoutLocksKeepsTheProgressOfOneCopyAtATime) {
 
 TEST(Store, AKeeperFileIsTakenOverOnlyFromACopyThatHasEnded) {
   using enum Store::Notice::Kind;
-  char host[256] = {};
-  gethostname(host, sizeof host - 1);
+  char name[256] = {};
+  gethostname(name, sizeof name - 1);
+  std::string host = name, machine;
+  if (std::ifstream("/etc/machine-id") >> machine) host += "#" + machine;
   const pid_t ended = Spawn([] {});
   Join(ended);
   const auto minutesAgo = [](int minutes) {
@@ -993,7 +995,13 @@ TEST(Store, AKeeperFileIsTakenOverOnlyFromACopyThatHasEnded) {
       {"another computer's, renewed just now", "elsewhere 1 1 0:0\n", 0, {InUse}},
       {"one not written yet", "", 0, {InUse}},
   };
-  for (const Case& test : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // Computers of a school may share a name; where the system tells computers apart, an ended process of
+  // another one of the same name is not taken for one of this computer's.
+  if (!machine.empty())
+    all.push_back(
+        {"another computer's of the same name", fmt::format("{} {} 1 0:0\n", name, ended), 0, {InUse}});
+  for (const Case& test : all) {
     SCOPED_TRACE(test.name);
     const TempFolder folder;
     const std::string keeper = folder.path() + "/touch.db.keeper";

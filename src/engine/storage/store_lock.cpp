@@ -29,13 +29,17 @@ constexpr time_t kStaleAfterSeconds = 60;
 
 bool refusesLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
+// The computer, by its name and, where the system has one, its machine identity: computers of a school are
+// often given one name, and a process of another is not one of this computer's.
 std::string hostName() {
   char name[HOST_NAME_MAX + 1] = {};
-  if (gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "unknown";
-  for (char& c : name) {
+  std::string host = gethostname(name, sizeof name - 1) == 0 && name[0] != '\0' ? name : "unknown";
+  std::string machine;
+  if (std::ifstream("/etc/machine-id") >> machine) host += "#" + machine;
+  for (char& c : host) {
     if (c == ' ' || c == '\n') c = '_';
   }
-  return name;
+  return host;
 }
 
 // When the process began, in ticks since the system started, so that a number given again to a new

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/run_statics.h"
@@ -23,8 +22,9 @@ int numberOrZero(std::string_view text) {
 }
 
 // Each run measures its own screen, once, when it is first asked.
-std::optional<float> soScreenDpi;
-[[maybe_unused]] const bool kbDpiPerRun = RunStatics::ResetBy([] { soScreenDpi.reset(); });
+bool sbIsDpiDetermined = false;
+float sfScreenDPI = 0;
+[[maybe_unused]] const bool kbDpiPerRun = RunStatics::ResetBy([] { sbIsDpiDetermined = false; });
 
 float measureDpi() {
   // The engine's pixels are square.
@@ -78,8 +78,11 @@ int Platform::year() {
 }
 
 float Platform::ScreenDPI() {
-  if (!soScreenDpi) soScreenDpi = measureDpi();
-  return *soScreenDpi;
+  if (!sbIsDpiDetermined) {
+    sfScreenDPI = measureDpi();
+    sbIsDpiDetermined = true;
+  }
+  return sfScreenDPI;
 }
 
 }  // namespace Common

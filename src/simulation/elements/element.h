@@ -80,8 +80,9 @@ class Element {
   void CreateIsotope(Period halfLifePeriod, int neutronCount);
   // Fills the rest of the element's neutron range, but for its gaps.
   void CreateShortLivedIsotopes();
-  // Replaces what was set for that isotope before.
-  void SetIsotopeAbundance(int neutrons, float abundance) {
+  // Adding an isotope a second time replaces what it had, so that the table is the same however often it is
+  // filled.
+  void AddIsotopeAbundance(int neutrons, float abundance) {
     const auto same = std::ranges::find(maIsotopeAbundances, neutrons, &Abundance::neutrons);
     if (same != maIsotopeAbundances.end()) {
       *same = {neutrons, abundance};

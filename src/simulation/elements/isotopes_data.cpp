@@ -126,7 +126,7 @@ void IsotopeAbundanceData::AssignToElement() const {
   const char* symbol = std::from_chars(msIsotopeSymbol.data(), end, massNumber).ptr;
   Element* element = ElementManager::GetElementFromSymbol({symbol, end});
   if (!element) throw MissingObjectError("no element has the isotope " + std::string(msIsotopeSymbol));
-  element->SetIsotopeAbundance(massNumber - element->atomicNumber(), mfAbundance);
+  element->AddIsotopeAbundance(massNumber - element->atomicNumber(), mfAbundance);
 }
 
 void AssignAbundanceData() {

@@ -192,17 +192,17 @@ TEST(KeptBeforeShown, ADiskSlowOrSilentFromTheStartHoldsTheDescriptionBackOnlyFo
     bool isNew;
     int syncMs;
   };
-  for (const auto& [name, isNew, syncMs] :
+  for (const Case& test :
        {Case{"a new file, 6 s syncs", true, 6000}, Case{"an earlier run's file, 6 s syncs", false, 6000},
         Case{"a new file, a sync that never ends", true, FaultyDisk::kiNeverMs}}) {
-    SCOPED_TRACE(name);
+    SCOPED_TRACE(test.name);
     const TempFolder folder;
-    if (!isNew) InAnEarlierRun([&] { TouchPlayer earlier(HeliumInTheMaking::disk(0), folder.path()); });
+    if (!test.isNew) InAnEarlierRun([&] { TouchPlayer earlier(HeliumInTheMaking::disk(0), folder.path()); });
     InAnEarlierRun([&] {
-      HeliumInTheMaking game(folder.path(), syncMs, HeliumInTheMaking::Disk::SlowFromTheStart);
+      HeliumInTheMaking game(folder.path(), test.syncMs, HeliumInTheMaking::Disk::SlowFromTheStart);
       const auto waited = game.TimeToDescribe(20s);
       EXPECT_LT(waited, 5s);
-      std::cout << name << ": the description came " << duration_cast<milliseconds>(waited).count()
+      std::cout << test.name << ": the description came " << duration_cast<milliseconds>(waited).count()
                 << " ms after the electron\n";
       game.ExpectToBeTold("Something is stopping the game from saving");
     });
@@ -219,18 +219,31 @@ TEST(KeptBeforeShown, ADiskThatDoesNotAnswerHoldsTheDescriptionBackOnlyForAWhile
   EXPECT_FALSE(StoredInt(folder.path() + "/touch.db", "Helium"));
 }
 
-TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
-  FaultyDisk::Install();
+// A headset game whose first challenge is built, on the test's disk.
+struct ChallengeBuilt {
+  ChallengeBuilt() : player(disk(), folder.path()) {
+    player.StartTask(0);
+    player.Build(HeadsetPlayer::TargetsOf(0));
+  }
+
+  static HardwareKind disk() {
+    FaultyDisk::Install();
+    return HardwareKind::Headset;
+  }
+
   const TempFolder folder;
-  HeadsetPlayer player(HardwareKind::Headset, folder.path());
-  player.StartTask(0);
-  player.Build(HeadsetPlayer::TargetsOf(0));
+  HeadsetPlayer player;
+};
+
+TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
+  ChallengeBuilt game;
+  HeadsetPlayer& player = game.player;
   player.CloseScreens();
   Engine::Store::WaitForWriter();
   FaultyDisk::siSyncMs = 300;
   FramesUntil(
       player, [&] { return player.status().popup; }, false);
-  EXPECT_EQ(StoredInt(folder.path() + "/headset.db", "ChallengesCompleted").value_or(0) &
+  EXPECT_EQ(StoredInt(game.folder.path() + "/headset.db", "ChallengesCompleted").value_or(0) &
                 RunningTask::ChallengeBit(0),
             RunningTask::ChallengeBit(0));
   FaultyDisk::siSyncMs = 0;
@@ -241,11 +254,8 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
 // A disk that stops answering before the win holds the congratulations back for the bound at most; the popup
 // that says the win may not be saved comes with them.
 TEST(KeptBeforeShown, AWinOnADiskThatDoesNotAnswerIsCongratulatedWithinTheBoundAndSaidToBeUnsaved) {
-  FaultyDisk::Install();
-  const TempFolder folder;
-  HeadsetPlayer player(HardwareKind::Headset, folder.path());
-  player.StartTask(0);
-  player.Build(HeadsetPlayer::TargetsOf(0));
+  ChallengeBuilt game;
+  HeadsetPlayer& player = game.player;
   Engine::Store::WaitForWriter();
   FaultyDisk::siSyncMs = FaultyDisk::kiNeverMs;
   const auto start = steady_clock::now();

@@ -43,7 +43,10 @@ std::string withFolder(std::string message, const StoreNotice& notice) {
   std::error_code ignored;
   std::filesystem::path folder = std::filesystem::absolute(notice.folder, ignored);
   if (folder.empty()) folder = notice.folder;
-  const std::string named = folder.lexically_normal().string();
+  folder = folder.lexically_normal();
+  // Without the slash that ends "DIR/".
+  if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+  const std::string named = folder.string();
   return message + "\n\n" +
          LocalisationManager::GetFormattedString("Store_Folder", {std::string_view(named)});
 }

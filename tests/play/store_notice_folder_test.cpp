@@ -1,5 +1,5 @@
 // A popup about the progress file names its folder, so that whoever looks after the computer knows where to
-// look, and a long folder's path stays inside the popup on every device.
+// look, and a long folder's path stays inside the popup, and the popup on the screen, on every device.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -32,6 +32,7 @@ void WriteStore(const std::string& path, const char* table) {
 struct Trouble {
   const char* name;
   HardwareKind device;
+  bool isTurned;
   const char* message;
   // Spoils the folder before the game starts, and answers with the folder that the game is given.
   std::function<std::string(const std::string& folder)> spoil;
@@ -49,7 +50,7 @@ TEST_P(StoreNoticeFolder, ThePopupNamesTheFolderWithinItself) {
   if (trouble.device == HardwareKind::Headset) {
     player = std::make_unique<HeadsetPlayer>(trouble.device, folder);
   } else {
-    player = std::make_unique<TouchPlayer>(TouchPlayer::Shape{trouble.device, false}, folder);
+    player = std::make_unique<TouchPlayer>(TouchPlayer::Shape{trouble.device, trouble.isTurned}, folder);
   }
   player->WaitForText(trouble.message);
   player->WaitForText("Folder: " + folder);
@@ -62,21 +63,31 @@ TEST_P(StoreNoticeFolder, ThePopupNamesTheFolderWithinItself) {
 INSTANTIATE_TEST_SUITE_P(
     , StoreNoticeFolder,
     testing::Values(
-        Trouble{"AFileWhereTheFolderShouldBe", HardwareKind::Phone,
+        Trouble{"AFileWhereTheFolderShouldBe", HardwareKind::Phone, false,
                 "There is no folder where the game can keep your progress",
                 [](const std::string& folder) {
                   std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
                   std::ofstream(folder) << "notes\n";
                   return folder;
                 }},
-        Trouble{"AnotherProgramsFile", HardwareKind::Tablet, "Your progress file was made by another program",
+        // Its popup at full size is taller than the screen.
+        Trouble{"AFolderTooDeepForATurnedPhone", HardwareKind::Phone, true,
+                "There is no folder where the game can keep your progress",
+                [](const std::string& folder) {
+                  const std::string deeper = folder + ksDeepFolder + ksDeepFolder;
+                  std::filesystem::create_directories(std::filesystem::path(deeper).parent_path());
+                  std::ofstream(deeper) << "notes\n";
+                  return deeper;
+                }},
+        Trouble{"AnotherProgramsFile", HardwareKind::Tablet, false,
+                "Your progress file was made by another program",
                 [](const std::string& folder) {
                   std::filesystem::create_directories(folder);
                   WriteStore(folder + "/touch.db",
                              "CREATE TABLE entries (key TEXT PRIMARY KEY, value CHECK (value < 5))");
                   return folder;
                 }},
-        Trouble{"AFolderThatCannotBeWritten", HardwareKind::Headset,
+        Trouble{"AFolderThatCannotBeWritten", HardwareKind::Headset, false,
                 "The game is not allowed to write where it keeps your progress",
                 [](const std::string& folder) {
                   std::filesystem::create_directories(folder);

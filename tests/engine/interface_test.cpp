@@ -193,9 +193,9 @@ TEST_F(Interface, TextWrapsShrinksAndOwnsUpWhenItDoesNotFit) {
   };
   for (const Case& c :
        {Case{"noble gas", {200, 30}, 8, 1, false, false}, Case{"noble gas", {70, 60}, 0, 2, false, false},
-        Case{"half-life", {60, 60}, 0, 2, false, false}, Case{"a\n\nb", {70, 90}, 0, 3, false, false},
-        Case{"noble gas", {70, 22}, 0, 2, false, true}, Case{"noble gas", {70, 22}, 8, 1, true, false},
-        Case{"Rutherfordium", {90, 90}, 0, 2, false, true},
+        Case{"half-life", {60, 60}, 0, 2, false, false}, Case{"/home/pupils", {70, 60}, 0, 2, false, false},
+        Case{"a\n\nb", {70, 90}, 0, 3, false, false}, Case{"noble gas", {70, 22}, 0, 2, false, true},
+        Case{"noble gas", {70, 22}, 8, 1, true, false}, Case{"Rutherfordium", {90, 90}, 0, 2, false, true},
         Case{"Rutherfordium", {90, 90}, 8, 1, true, false},
         Case{"Rutherfordium", {90, 90}, 18, 2, true, true},
         Case{"20 \u00B0C \xFF\xE2", {200, 30}, 0, 1, false, false}}) {

@@ -23,6 +23,7 @@ using Kind = StoreError::Kind;
 constexpr auto kClosingPatience = 3000ms;
 
 struct State {
+  std::string folder;
   std::string path;
   std::map<std::string, StoredValue, std::less<>> values;
   // Only these are written, so that another copy's progress is left alone.
@@ -53,6 +54,7 @@ void set(std::string_view key, Value value) {
 void deliverNotices() {
   sState.mailbox->Deliver([](Notice notice, const std::string& detail) {
     Log::Notice("{}", detail);
+    notice.folder = sState.folder;
     sState.notices.push_back(std::move(notice));
   });
 }
@@ -174,6 +176,7 @@ std::optional<Notice> TakeNotice() {
 
 void Open(const std::string& folder, Edition edition, std::string_view whyNoFolder) {
   Close();
+  sState.folder = folder;
   if (folder.empty()) {
     sState.mailbox->Post(Notice::Kind::NoFolder,
                          fmt::format("progress cannot be saved: {}",

@@ -46,6 +46,8 @@ struct Notice {
   std::vector<std::pair<std::string, bool>> kept;
   // For SetAside: the file read whole, but its tables were another program's.
   bool wasForeign = false;
+  // The folder as the game was given it, for the player to look in; empty where there is none.
+  std::string folder = {};
 };
 // The oldest one not yet taken.
 std::optional<Notice> TakeNotice();

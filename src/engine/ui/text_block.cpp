@@ -48,7 +48,7 @@ size_t TextBlock::addLine(std::string_view text, size_t begin) {
       }
       line = {begin, next, pen};
     }
-    if (character == U' ' || (character == U'-' && followsInk)) {
+    if (character == U' ' || ((character == U'-' || character == U'/') && followsInk)) {
       atLastBreak = line;
       afterLastBreak = next;
     }

@@ -22,8 +22,8 @@ class TextBlock {
     bool operator==(const Format&) const = default;
   };
 
-  // Lines end at newlines, and where they would grow too wide: at a space, after a hyphen, or as a last
-  // resort inside a word.
+  // Lines end at newlines, and where they would grow too wide: at a space, after a hyphen or a slash (as in a
+  // folder's path), or as a last resort inside a word.
   void Break(std::string_view text, const Format& format);
   Vec2 size() const { return mvSize; }
   int lineCount() const { return int(maLines.size()); }

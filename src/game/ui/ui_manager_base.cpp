@@ -1,6 +1,7 @@
 #include "game/ui/ui_manager_base.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/storage/store.h"
 #include "foundation/localisation/localisation_manager.h"
@@ -36,6 +37,20 @@ int elementsFoundIn(const StoreNotice& notice) {
   return found;
 }
 
+// The message, and beneath it the folder, in a line that can be read out to whoever looks after the computer.
+std::string withFolder(std::string message, const StoreNotice& notice) {
+  if (notice.folder.empty()) return message;
+  std::error_code ignored;
+  std::filesystem::path folder = std::filesystem::absolute(notice.folder, ignored);
+  if (folder.empty()) folder = notice.folder;
+  folder = folder.lexically_normal();
+  // Without the slash that ends "DIR/".
+  if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();
+  const std::string named = folder.string();
+  return message + "\n\n" +
+         LocalisationManager::GetFormattedString("Store_Folder", {std::string_view(named)});
+}
+
 void showStoreNotice(const StoreNotice& notice) {
   using enum StoreNotice::Kind;
   constexpr std::pair<StoreNotice::Kind, const char*> kaMessages[]{{NoFolder, "Store_NoFolder"},
@@ -47,13 +62,15 @@ void showStoreNotice(const StoreNotice& notice) {
                                                                    {InUse, "Store_InUse"},
                                                                    {NoLock, "Store_NoLock"}};
   if (notice.kind == Remade) {
-    UIManagerBase::ShowPopup("Store_Replaced", "Store_Remade", "OK");
+    UIManagerBase::ShowPopup("Store_Replaced",
+                             withFolder(LocalisationManager::GetString("Store_Remade"), notice), "OK");
     return;
   }
   if (notice.kind != SetAside) {
     const auto message =
         std::ranges::find(kaMessages, notice.kind, &std::pair<StoreNotice::Kind, const char*>::first);
-    UIManagerBase::ShowPopup("Store_NotSaved", message->second, "OK");
+    UIManagerBase::ShowPopup("Store_NotSaved",
+                             withFolder(LocalisationManager::GetString(message->second), notice), "OK");
     return;
   }
   const int found = elementsFoundIn(notice);
@@ -61,7 +78,7 @@ void showStoreNotice(const StoreNotice& notice) {
   const std::string message = found > 1
                                   ? LocalisationManager::GetFormattedString(stem, {found})
                                   : LocalisationManager::GetString(stem + (found == 1 ? "One" : "None"));
-  UIManagerBase::ShowPopup("Store_Replaced", message, "OK");
+  UIManagerBase::ShowPopup("Store_Replaced", withFolder(message, notice), "OK");
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ std::optional<StoreFile> read(StoreFile::Contents& contents) {
   } catch (const StoreError& error) {
     sState.mailbox->Post(noticeOf(error.kind), refusalOf(error, sState.path));
   }
+  // Closed before the file is opened for reading, which may copy it.
+  file.reset();
   if (!hasRead) {
     try {
       contents = StoreFile::ForReading(sState.path).Read();

@@ -1,9 +1,7 @@
 #include "engine/storage/store_writer.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <utility>
@@ -28,23 +26,22 @@ std::string lockedText(const std::string& path, const std::string& cause) {
 
 }  // namespace
 
+void HeldFile::Closer::operator()(sqlite3* held) const { sqlite3_close(held); }
+
 void HeldFile::Hold(const std::string& path) {
-  if (miDescriptor >= 0 && IsAt(path)) return;
-  release();
-  miDescriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (mHeld && IsAt(path)) return;
+  sqlite3* held = nullptr;
+  const int result = sqlite3_open_v2(path.c_str(), &held, SQLITE_OPEN_READONLY, nullptr);
+  mHeld.reset(held);
+  if (result != SQLITE_OK) mHeld.reset();
+  mPath = path;
 }
 
 bool HeldFile::IsAt(const std::string& path) const {
-  if (miDescriptor < 0) return true;
-  struct stat held {
-  }, now{};
-  return fstat(miDescriptor, &held) == 0 && held.st_nlink > 0 && stat(path.c_str(), &now) == 0 &&
-         now.st_dev == held.st_dev && now.st_ino == held.st_ino;
-}
-
-void HeldFile::release() {
-  if (miDescriptor >= 0) close(miDescriptor);
-  miDescriptor = -1;
+  if (!mHeld) return true;
+  int isMoved = 0;
+  return path == mPath &&
+         sqlite3_file_control(mHeld.get(), "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK && !isMoved;
 }
 
 Writer::Writer(std::string path, std::optional<StoreFile> file, Values known,

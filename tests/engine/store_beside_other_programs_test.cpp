@@ -29,9 +29,10 @@ namespace fs = std::filesystem;
 
 // Python's own SQLite, in a process of its own, which does one thing for each line it is sent and answers
 // with one line: "read" opens the file, counts its entries and closes it; "lock" opens it, begins an
-// exclusive transaction and reads; "unlock" commits and closes.
+// exclusive transaction and reads; "unlock" commits and closes; "write" opens it, writes an entry of its own
+// and stays; "deleted" counts the files it has open that have been removed.
 constexpr const char* ksOtherProgram = R"py(
-import sqlite3, sys
+import os, sqlite3, sys
 path, held = sys.argv[1], None
 for line in sys.stdin:
     word = line.strip()
@@ -49,6 +50,19 @@ for line in sys.stdin:
             held.execute("COMMIT")
             held.close()
             answer = "unlocked"
+        elif word == "write":
+            held = sqlite3.connect(path, isolation_level=None, timeout=5)
+            held.execute("PRAGMA journal_mode = WAL")
+            held.execute("INSERT OR REPLACE INTO entries VALUES ('Other', 1)")
+            answer = "written"
+        elif word == "deleted":
+            links = []
+            for fd in os.listdir("/proc/self/fd"):
+                try:
+                    links.append(os.readlink("/proc/self/fd/" + fd))
+                except OSError:
+                    pass
+            answer = str(sum(link.endswith(" (deleted)") for link in links))
     except Exception as error:
         answer = "error: " + str(error)
     print(answer, flush=True)
@@ -215,6 +229,33 @@ TEST(StoreBesideOtherPrograms, AnotherProgramsWriteLockHoldsTheGameBackEachTimeI
   EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
   sqlite3_finalize(check);
   sqlite3_close(database);
+}
+
+// Another program puts a file of its own in the game's place and goes on using it: the game takes that file
+// for its own from then on, and leaves the log and its index beside it, which are the other program's now.
+TEST(StoreBesideOtherPrograms, AFilePutInPlaceByAnotherProgramKeepsTheLogThatProgramUses) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db", others = folder.path() + "/others.db";
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(others.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TABLE entries (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+                         "PRAGMA user_version = 1",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  {
+    Game game(folder.path());
+    Find(game, "Helium");
+    fs::rename(others, file);
+    OtherProgram other(file);
+    ASSERT_EQ(other.Do("write"), "written");
+    Find(game, "Lithium");
+    EXPECT_EQ(other.Do("deleted"), "0");
+    EXPECT_THAT(RemovedFilesHeld(), testing::IsEmpty());
+    EXPECT_EQ(other.Do("read"), "3");
+  }
+  for (const char* key : {"Helium", "Lithium", "Other"}) EXPECT_EQ(StoredInt(file, key), 1) << key;
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ void set(std::string_view key, Value value) {
 }
 
 void deliverNotices() {
-  sState.mailbox->Deliver([](Notice notice, const std::string& detail) {
+  sState.mailbox->Deliver([](std::optional<Notice> notice, const std::string& detail) {
     Log::Notice("{}", detail);
-    sState.notices.push_back(std::move(notice));
+    if (notice) sState.notices.push_back(std::move(*notice));
   });
 }
 

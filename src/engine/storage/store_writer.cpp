@@ -83,17 +83,25 @@ bool Writer::HasSettled(Ticket ticket) {
   if (kept >= ticket || mbIsRefused) return true;
   std::erase_if(mWaits, [&](const Wait& wait) { return wait.ticket <= kept; });
   // The disk has not yet taken what an earlier screen showed without it: it has not answered since.
-  if (kept < mLetGo) return true;
+  if (kept < mLetGo) {
+    if (ticket > mTold) {
+      mTold = ticket;
+      tellWhyUnsettled();
+    }
+    return true;
+  }
   const Clock::time_point now = Clock::now();
   auto wait = std::ranges::find(mWaits, ticket, &Wait::ticket);
   if (wait == mWaits.end()) wait = mWaits.insert(mWaits.end(), {ticket, now});
   if (now - wait->began < kBound) return false;
   mLetGo = std::max(mLetGo, ticket);
+  mTold = std::max(mTold, ticket);
   tellWhyUnsettled();
   return true;
 }
 
-// Posted as the screen is let go, so that the popup comes with it.
+// Posted as the screen is let go, so that the popup comes with it. Said in the log at every screen let go,
+// and in a popup once a stall, which ends when the disk has taken everything.
 void Writer::tellWhyUnsettled() {
   std::string cause;
   {
@@ -101,10 +109,10 @@ void Writer::tellWhyUnsettled() {
     if (mbIsBusy) cause = mBusyCause;
   }
   if (!cause.empty()) {
-    mMailbox->Post(Notice::Kind::Locked, lockedText(mPath, cause));
+    mMailbox->Tell(Notice::Kind::Locked, lockedText(mPath, cause));
     return;
   }
-  mMailbox->Post(Notice::Kind::Unavailable,
+  mMailbox->Tell(Notice::Kind::Unavailable,
                  fmt::format("progress may not be saved in {}: the disk has not answered for {} s", mPath,
                              kBound.count()));
 }
@@ -167,6 +175,11 @@ void Writer::run() {
         }
       }
       mKept = std::max(mKept.load(), number);
+      // The disk has caught up: a stall that comes again is told again.
+      if (mPending.empty()) {
+        for (const Notice::Kind kind : {Notice::Kind::Locked, Notice::Kind::Unavailable})
+          mMailbox->TellAgain(kind);
+      }
       foldLog(lock);
     } else if (outcome == Outcome::Busy) {
       mWake.wait_for(lock, kRetryPause, [&] { return mbAbandoned; });

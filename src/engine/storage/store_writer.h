@@ -64,6 +64,8 @@ class Writer : public std::enable_shared_from_this<Writer> {
   bool isHeldUp() const;
   // For the main thread. A screen waits no longer than the bound from its first question, and then comes
   // with the notice that says why; until the disk has taken what was shown without it, none waits again.
+  // Every screen let go without its change is said in the log, and the popup comes again for a stall that
+  // comes once the disk has taken everything.
   bool HasSettled(Ticket ticket);
   void WaitUntilSettled();
   // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Answers with
@@ -116,6 +118,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   };
   std::vector<Wait> mWaits;
   Ticket mLetGo = 0;
+  Ticket mTold = 0;  // The newest ticket answered without its change, and said so.
 };
 
 }  // namespace Engine::Store

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -256,6 +257,35 @@ TEST(StoreBesideOtherPrograms, AFilePutInPlaceByAnotherProgramKeepsTheLogThatPro
     EXPECT_EQ(other.Do("read"), "3");
   }
   for (const char* key : {"Helium", "Lithium", "Other"}) EXPECT_EQ(StoredInt(file, key), 1) << key;
+}
+
+// A folder that cannot be written, with a log whose index is gone, as a crash on a disk later mounted
+// read-only leaves it: the file cannot be read in place, so it is read from a copy of the file and its log.
+TEST(StoreBesideOtherPrograms, AFolderThatCannotBeWrittenIsReadFromACopyWithItsLog) {
+  const TempFolder temp;
+  const std::string folder = temp.path() + "/data", file = folder + "/touch.db";
+  {
+    Game game(folder);
+    Find(game, "Helium");
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(other, "INSERT INTO entries VALUES ('Lithium', 1)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  ASSERT_GT(fs::file_size(file + "-wal"), 0U);
+  fs::remove(file + "-shm");
+  if (std::system(("chattr +i " + folder + " 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "the folder cannot be made immutable here";
+  }
+  {
+    const Game game(folder);
+    EXPECT_EQ(Store::GetInt("Helium"), 1);
+    EXPECT_EQ(Store::GetInt("Lithium"), 1);
+  }
+  EXPECT_EQ(std::system(("chattr -i " + folder).c_str()), 0);
+  EXPECT_EQ(StoredInt(file, "Lithium"), 1);
 }
 
 }  // namespace

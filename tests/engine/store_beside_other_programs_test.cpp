@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 // Python's own SQLite, in a process of its own, which does one thing for each line it is sent and answers
 // with one line: "read" opens the file, counts its entries and closes it; "lock" opens it, begins an
 // exclusive transaction and reads; "unlock" commits and closes; "write" opens it, writes an entry of its own
-// and stays; "deleted" counts the files it has open that have been removed.
+// and stays; "foreign" makes a file of its own there and stays; "close" closes; "deleted" counts the files it
+// has open that have been removed.
 constexpr const char* ksOtherProgram = R"py(
 import os, sqlite3, sys
 path, held = sys.argv[1], None
@@ -56,6 +57,15 @@ for line in sys.stdin:
             held.execute("PRAGMA journal_mode = WAL")
             held.execute("INSERT OR REPLACE INTO entries VALUES ('Other', 1)")
             answer = "written"
+        elif word == "foreign":
+            held = sqlite3.connect(path, isolation_level=None, timeout=5)
+            held.execute("PRAGMA journal_mode = WAL")
+            held.execute("CREATE TABLE notes (note TEXT)")
+            held.execute("INSERT INTO notes VALUES ('of its own')")
+            answer = "made"
+        elif word == "close":
+            held.close()
+            answer = "closed"
         elif word == "deleted":
             links = []
             for fd in os.listdir("/proc/self/fd"):
@@ -257,6 +267,31 @@ TEST(StoreBesideOtherPrograms, AFilePutInPlaceByAnotherProgramKeepsTheLogThatPro
     EXPECT_EQ(other.Do("read"), "3");
   }
   for (const char* key : {"Helium", "Lithium", "Other"}) EXPECT_EQ(StoredInt(file, key), 1) << key;
+}
+
+// A file of another program's own, which that program has open as the game starts, is set aside only once
+// that program lets go: renamed while it is open, the file would take that program's log and index along
+// under another name, and what that program writes next would go into the file set aside.
+TEST(StoreBesideOtherPrograms, AFileOfAnotherProgramIsSetAsideOnlyOnceThatProgramLetsGo) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/touch.db";
+  const LogCapture log;
+  {
+    OtherProgram other(file);
+    ASSERT_EQ(other.Do("foreign"), "made");
+    Game game(folder.path());
+    Store::SetInt("Helium", 1);
+    game.runtime.RunFrame();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(fs::exists(file + ".damaged"));
+    EXPECT_EQ(other.Do("close"), "closed");
+    Store::WaitForWriter();
+    EXPECT_TRUE(fs::exists(file + ".damaged"));
+    EXPECT_TRUE(fs::exists(file + "-wal") && fs::exists(file + "-shm"));
+    EXPECT_THAT(RemovedFilesHeld(), testing::IsEmpty());
+  }
+  EXPECT_EQ(StoredInt(file, "Helium"), 1);
+  EXPECT_EQ(log.Count("another program has the file open"), 1) << testing::PrintToString(log.lines);
 }
 
 // A folder that cannot be written, with a log whose index is gone, as a crash on a disk later mounted

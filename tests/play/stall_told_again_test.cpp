@@ -48,10 +48,16 @@ void DescribeOnASilentDisk(TouchPlayer& player, int stall, const LogCapture& log
   Engine::Store::WaitForWriter();
 }
 
+// Ends a sync under way when the test ends, however it ends, so that no writer outlives it.
+struct QuickAgainAtTheEnd {
+  ~QuickAgainAtTheEnd() { FaultyDisk::siSyncMs = 0; }
+};
+
 TEST(StallToldAgain, EachStallOfTheDiskComesWithItsPopupAndItsLine) {
   const TempFolder folder;
   FaultyDisk::Install();
   const LogCapture log;
+  const QuickAgainAtTheEnd quick;
   {
     TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
     player.Add({Neutron, Proton, Neutron});

@@ -53,12 +53,13 @@ struct QuickAgainAtTheEnd {
   ~QuickAgainAtTheEnd() { FaultyDisk::siSyncMs = 0; }
 };
 
+// In a process of its own, since an element is announced once a process.
 TEST(StallToldAgain, EachStallOfTheDiskComesWithItsPopupAndItsLine) {
   const TempFolder folder;
-  FaultyDisk::Install();
-  const LogCapture log;
-  const QuickAgainAtTheEnd quick;
-  {
+  InAnEarlierRun([&] {
+    FaultyDisk::Install();
+    const LogCapture log;
+    const QuickAgainAtTheEnd quick;
     TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
     player.Add({Neutron, Proton, Neutron});
     DescribeOnASilentDisk(player, 1, log);
@@ -71,9 +72,11 @@ TEST(StallToldAgain, EachStallOfTheDiskComesWithItsPopupAndItsLine) {
       if (player.status().popup) player.DismissPopup();
     }
     DescribeOnASilentDisk(player, 2, log);
-  }
-  TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
-  EXPECT_EQ(player.status().found, 3);
+  });
+  InAnEarlierRun([&] {
+    const TouchPlayer player({HardwareKind::Tablet, false}, folder.path());
+    EXPECT_EQ(player.status().found, 3);
+  });
 }
 
 }  // namespace

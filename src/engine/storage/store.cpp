@@ -52,10 +52,11 @@ void set(std::string_view key, Value value) {
 }
 
 void deliverNotices() {
-  sState.mailbox->Deliver([](Notice notice, const std::string& detail) {
+  sState.mailbox->Deliver([](std::optional<Notice> notice, const std::string& detail) {
     Log::Notice("{}", detail);
-    notice.folder = sState.folder;
-    sState.notices.push_back(std::move(notice));
+    if (!notice) return;
+    notice->folder = sState.folder;
+    sState.notices.push_back(std::move(*notice));
   });
 }
 
@@ -73,6 +74,8 @@ std::optional<StoreFile> read(StoreFile::Contents& contents) {
   } catch (const StoreError& error) {
     sState.mailbox->Post(noticeOf(error.kind), refusalOf(error, sState.path));
   }
+  // Closed before the file is opened for reading, which may copy it.
+  file.reset();
   if (!hasRead) {
     try {
       contents = StoreFile::ForReading(sState.path).Read();

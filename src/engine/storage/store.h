@@ -27,7 +27,8 @@ void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
 // Trouble with keeping the progress that the player should hear of. Each kind comes once a session, and is
-// also written to the log.
+// also written to the log; Locked and Unavailable come again for a lock or a stall met after the disk had
+// taken everything.
 struct Notice {
   enum class Kind {
     NoFolder,     // Nothing can be kept: there is nowhere to keep it.
@@ -59,8 +60,9 @@ Ticket Mark();
 // Whether every change that the ticket covers is on the disk, synced. The answer is yes too where they
 // will not be: at once where nothing is kept or writing was refused, and 3 s after the ticket was first
 // asked about where the disk has not taken them by then, whatever holds them back (a slow or silent disk,
-// another program's lock). Each such yes comes with a notice that says why, and until the disk has taken
-// what was let go, later tickets are answered yes at once.
+// another program's lock). Each such yes is written to the log, and comes with a notice that says why
+// unless one has come already since the disk last took everything; until the disk has taken what was let go,
+// later tickets are answered yes at once, each with its line in the log.
 bool HasSettled(Ticket ticket);
 
 // Whether changes reach the disk for now: not without a folder, not in a copy while another keeps the file,

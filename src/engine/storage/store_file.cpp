@@ -1,6 +1,5 @@
 #include "engine/storage/store_file.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -8,10 +7,12 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -106,6 +107,112 @@ bool isWithoutSystemLocks(const std::string& path) {
 bool hasLog(const std::string& path) {
   std::error_code ignored;
   return fs::file_size(path + "-wal", ignored) > 0 && !ignored;
+}
+
+// A file opened through SQLite's own file system, which knows every connection of this process on it: its
+// closing drops no lock that they hold, as closing a descriptor of one's own would.
+class OwnFile {
+ public:
+  OwnFile(const std::string& path, int flags, bool isWithoutLocks)
+      : mpSystem(sqlite3_vfs_find(isWithoutLocks ? "unix-none" : nullptr)),
+        mpName(sqlite3_create_filename(path.c_str(), "", "", 0, nullptr)) {
+    if (!mpSystem || !mpName) return;
+    mpFile = static_cast<sqlite3_file*>(sqlite3_malloc(mpSystem->szOsFile));
+    if (!mpFile) return;
+    std::memset(static_cast<void*>(mpFile), 0, size_t(mpSystem->szOsFile));
+    int opened = 0;
+    if (mpSystem->xOpen(mpSystem, mpName, mpFile, flags, &opened) != SQLITE_OK) {
+      if (mpFile->pMethods) mpFile->pMethods->xClose(mpFile);
+      mpFile->pMethods = nullptr;
+    }
+    mbIsReadOnly = (opened & SQLITE_OPEN_READONLY) != 0;
+  }
+  ~OwnFile() {
+    if (mpFile && mpFile->pMethods) {
+      mpFile->pMethods->xUnlock(mpFile, SQLITE_LOCK_NONE);
+      mpFile->pMethods->xClose(mpFile);
+    }
+    sqlite3_free(mpFile);
+    sqlite3_free_filename(mpName);
+  }
+  OwnFile(const OwnFile&) = delete;
+  OwnFile& operator=(const OwnFile&) = delete;
+
+  // Null if it could not be opened.
+  sqlite3_file* get() const { return mpFile && mpFile->pMethods ? mpFile : nullptr; }
+  bool isReadOnly() const { return mbIsReadOnly; }
+
+ private:
+  sqlite3_vfs* mpSystem;
+  sqlite3_filename mpName;
+  sqlite3_file* mpFile = nullptr;
+  bool mbIsReadOnly = false;
+};
+
+// Locks the file at a path as SQLite does before it removes the log of a file it closes: only where no
+// connection of any program, this one's included, has the file open in its log's mode, each of which holds a
+// shared lock on it for as long as it is open. Held until it ends, so that none opens it meanwhile. Nothing
+// at the path is nobody's; a file that can only be opened for reading is locked as far as it can be, which
+// shows that nobody is writing it.
+class Alone {
+ public:
+  explicit Alone(const std::string& path)
+      : mFile(path, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READWRITE, isWithoutSystemLocks(path)) {
+    sqlite3_file* const file = mFile.get();
+    if (!file) {
+      std::error_code missing;
+      mbIsAlone = !fs::exists(fs::symlink_status(path, missing)) && !missing;
+      return;
+    }
+    mbIsAlone = file->pMethods->xLock(file, SQLITE_LOCK_SHARED) == SQLITE_OK &&
+                (mFile.isReadOnly() || file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE) == SQLITE_OK);
+  }
+
+  bool isAlone() const { return mbIsAlone; }
+
+ private:
+  OwnFile mFile;
+  bool mbIsAlone = false;
+};
+
+struct Status {
+  bool operator==(const Status&) const = default;
+  long size = -1, modified = 0;
+};
+
+Status statusOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {};
+  return {status.st_size, status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec};
+}
+
+// A copy of the file, read through SQLite's own file system, and of its log beside it, which holds no lock
+// that closing could drop. A copy taken while another program changed either is taken again.
+bool copyWithLog(const std::string& path, const std::string& copy) {
+  constexpr int kiTries = 3;
+  for (int tries = 0; tries < kiTries; ++tries) {
+    const Status file = statusOf(path), log = statusOf(path + "-wal");
+    {
+      const OwnFile source(path, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, false);
+      sqlite3_file* const from = source.get();
+      sqlite3_int64 size = 0;
+      if (!from || from->pMethods->xFileSize(from, &size) != SQLITE_OK) return false;
+      std::ofstream to(copy, std::ios::binary | std::ios::trunc);
+      std::vector<char> chunk(size_t(1) << 16);
+      for (sqlite3_int64 at = 0; at < size && to; at += sqlite3_int64(chunk.size())) {
+        const int amount = int(std::min<sqlite3_int64>(sqlite3_int64(chunk.size()), size - at));
+        if (from->pMethods->xRead(from, chunk.data(), amount, at) != SQLITE_OK) return false;
+        to.write(chunk.data(), amount);
+      }
+      to.flush();
+      if (!to) return false;
+    }
+    std::error_code error;
+    fs::copy_file(path + "-wal", copy + "-wal", fs::copy_options::overwrite_existing, error);
+    if (error) return false;
+    if (statusOf(path) == file && statusOf(path + "-wal") == log) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -211,6 +318,8 @@ StoreFile::StoreFile(StoreFile&& other) noexcept
     : mDatabase(std::move(other.mDatabase)),
       mPath(std::move(other.mPath)),
       mFingerprint(std::exchange(other.mFingerprint, std::nullopt)),
+      mLog(other.mLog),
+      mLogIndex(other.mLogIndex),
       mCopyFolder(std::exchange(other.mCopyFolder, std::string{})),
       mbIsPrepared(other.mbIsPrepared) {}
 
@@ -219,6 +328,8 @@ StoreFile& StoreFile::operator=(StoreFile&& other) noexcept {
   mDatabase = std::move(other.mDatabase);
   mPath = std::move(other.mPath);
   mFingerprint = std::exchange(other.mFingerprint, std::nullopt);
+  mLog = other.mLog;
+  mLogIndex = other.mLogIndex;
   mCopyFolder = std::exchange(other.mCopyFolder, std::string{});
   mbIsPrepared = other.mbIsPrepared;
   return *this;
@@ -250,9 +361,7 @@ StoreFile StoreFile::ForReading(const std::string& path) {
   if (!mkdtemp(folder.data())) throw StoreError(Kind::Unavailable, "no room for a copy to read");
   const std::string copy = folder + "/store.db";
   std::error_code error;
-  fs::copy_file(path, copy, error);
-  if (!error) fs::copy_file(path + "-wal", copy + "-wal", error);
-  if (error) {
+  if (!copyWithLog(path, copy)) {
     fs::remove_all(folder, error);
     throw StoreError(Kind::Unavailable, "no room for a copy to read");
   }
@@ -379,7 +488,13 @@ bool StoreFile::isStillAtItsPath() const {
 }
 
 // A file gone from its path by now leaves a print that no file matches, so that the next write looks for it.
-void StoreFile::takeFingerprint() { mFingerprint = fingerprint().value_or(Fingerprint{}); }
+void StoreFile::takeFingerprint() {
+  mFingerprint = fingerprint().value_or(Fingerprint{});
+  // The log and its index are opened with the first read, and stay open.
+  for (auto [suffix, identity] : {std::pair{"-wal", &mLog}, std::pair{"-shm", &mLogIndex}}) {
+    if (!*identity) *identity = identityOf(mPath + suffix);
+  }
+}
 
 std::optional<StoreFile::Fingerprint> StoreFile::fingerprint() const {
   struct stat status {};
@@ -387,31 +502,55 @@ std::optional<StoreFile::Fingerprint> StoreFile::fingerprint() const {
   Fingerprint print{status.st_dev, status.st_ino, status.st_size,
                     status.st_mtim.tv_sec * 1'000'000'000L + status.st_mtim.tv_nsec, std::string(100, '\0')};
   // The header counts the file's changes, and a copy written over it within the same tick of the clock
-  // brings its own; one renamed over it has another inode.
-  const int descriptor = open(mPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor >= 0) {
-    const ssize_t got = pread(descriptor, print.header.data(), print.header.size(), 0);
-    print.header.resize(size_t(std::max<ssize_t>(got, 0)));
-    close(descriptor);
+  // brings its own; one renamed over it has another inode. It is read through SQLite's own descriptor of the
+  // file: closing one of this process's own would drop every lock that the process holds on the file.
+  sqlite3_file* file = nullptr;
+  sqlite3_int64 size = 0;
+  if (sqlite3_file_control(mDatabase.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
+    print.header.clear();
+    return print;
   }
+  const int result = file->pMethods->xRead(file, print.header.data(), int(print.header.size()), 0);
+  print.header.resize(result == SQLITE_OK || result == SQLITE_IOERR_SHORT_READ
+                          ? size_t(std::clamp<sqlite3_int64>(size, 0, sqlite3_int64(print.header.size())))
+                          : 0);
   return print;
+}
+
+std::optional<StoreFile::Identity> StoreFile::identityOf(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return Identity{status.st_dev, status.st_ino};
 }
 
 void StoreFile::Abandon(StoreFile&& file) {
   const std::string path = file.mPath;
   if (file.mDatabase) sqlite3_db_config(file.mDatabase.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const std::pair<const char*, std::optional<Identity>> logs[] = {{"-wal", file.mLog},
+                                                                  {"-shm", file.mLogIndex}};
   { const StoreFile closing(std::move(file)); }
+  // A program that uses what stands at the path now uses the log beside it too, which is then its own.
+  const Alone alone(path);
+  if (!alone.isAlone()) return;
   std::error_code ignored;
-  for (const char* log : {"-wal", "-shm"}) fs::remove(path + log, ignored);
+  for (const auto& [suffix, identity] : logs) {
+    if (identity && identityOf(path + suffix) == identity) fs::remove(path + suffix, ignored);
+  }
 }
 
 std::string StoreFile::SetAside(const std::string& path) {
+  // Held until the file and its logs have all been renamed, so that no program opens the one without the
+  // others meanwhile.
+  const Alone alone(path);
+  if (!alone.isAlone()) throw StoreError(Kind::Busy, "another program has the file open");
   std::error_code error, ignored;
   std::string aside = path + ".damaged";
   for (int n = 2; fs::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged-{}", path, n);
   fs::rename(path, aside, error);
   if (error) throw StoreError(Kind::Unavailable, error.message());
-  for (const char* log : {"-wal", "-shm"}) {
+  // A rollback journal left beside it would otherwise be rolled back into the new file.
+  for (const char* log : {"-wal", "-shm", "-journal"}) {
     if (fs::exists(path + log, ignored)) fs::rename(path + log, aside + log, ignored);
   }
   return aside;

@@ -73,14 +73,16 @@ class StoreFile {
   // Only whether the path still leads to the file that was opened; a write of its own may change the rest.
   bool isStillAtItsPath() const;
   // For a file that has been replaced or written by another: closes it without folding its log into
-  // whatever stands at the path now, and removes that log, whose pages belong to the file that was.
+  // whatever stands at the path now, and removes that log, whose pages belong to the file that was. A log
+  // that is no longer the one this file used, or that another program uses now, is left as it is.
   static void Abandon(StoreFile&& file);
 
   // For a copy that no longer keeps the file: closes it and leaves its log, which may be another copy's
   // by now, as it is.
   static void LetGo(StoreFile&& file);
 
-  // Renames a closed file and its log to a name not yet taken, and answers with that name.
+  // Renames a closed file and its log to a name not yet taken, and answers with that name. Throws Busy
+  // while another program has the file open.
   static std::string SetAside(const std::string& path);
 
  private:
@@ -103,10 +105,18 @@ class StoreFile {
   };
   std::optional<Fingerprint> fingerprint() const;
   void takeFingerprint();
+  // Which file stands at a path, such as the log beside this one.
+  struct Identity {
+    bool operator==(const Identity&) const = default;
+    unsigned long device = 0, inode = 0;
+  };
+  static std::optional<Identity> identityOf(const std::string& path);
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mDatabase;
   std::string mPath;
   std::optional<Fingerprint> mFingerprint;  // Of a file opened for writing.
+  // The log and its index that the connection uses, as first seen at their paths.
+  std::optional<Identity> mLog, mLogIndex;
   std::string mCopyFolder;  // A copy opened in place of a file that could not be read where it is.
   bool mbIsPrepared = false;
 };

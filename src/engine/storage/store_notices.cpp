@@ -42,8 +42,21 @@ void Mailbox::Post(Notice::Kind kind, std::string detail, std::vector<std::pair<
                    bool wasForeign) {
   const std::scoped_lock lock(mMutex);
   if (!mTold.insert(kind).second) return;
-  mLetters.push_back({{kind, std::move(kept), wasForeign}, std::move(detail)});
+  mLetters.push_back({Notice{kind, std::move(kept), wasForeign}, std::move(detail)});
   mbHasNews = true;
+}
+
+void Mailbox::Tell(Notice::Kind kind, std::string detail) {
+  const std::scoped_lock lock(mMutex);
+  std::optional<Notice> notice;
+  if (mTold.insert(kind).second) notice = Notice{kind, {}, false};
+  mLetters.push_back({std::move(notice), std::move(detail)});
+  mbHasNews = true;
+}
+
+void Mailbox::TellAgain(Notice::Kind kind) {
+  const std::scoped_lock lock(mMutex);
+  mTold.erase(kind);
 }
 
 Notice::Kind noticeOf(Kind kind) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,11 +16,15 @@
 
 namespace Engine::Store {
 
-// Trouble met on either thread. Each kind is posted once a session.
+// Trouble met on either thread. Each kind is posted once a session, unless it is told again.
 class Mailbox {
  public:
   void Post(Notice::Kind kind, std::string detail, std::vector<std::pair<std::string, bool>> kept = {},
             bool wasForeign = false);
+  // Posts the notice as Post does; where the kind has been posted already, the detail still goes to the log.
+  void Tell(Notice::Kind kind, std::string detail);
+  // The next notice of that kind is posted again.
+  void TellAgain(Notice::Kind kind);
 
   // Without allocating when there is nothing new.
   template <class Receive>
@@ -35,7 +40,7 @@ class Mailbox {
 
  private:
   struct Letter {
-    Notice notice;
+    std::optional<Notice> notice;  // None for a line that only goes to the log.
     std::string detail;
   };
   std::mutex mMutex;

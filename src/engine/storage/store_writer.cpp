@@ -1,9 +1,7 @@
 #include "engine/storage/store_writer.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <utility>
@@ -28,23 +26,22 @@ std::string lockedText(const std::string& path, const std::string& cause) {
 
 }  // namespace
 
+void HeldFile::Closer::operator()(sqlite3* held) const { sqlite3_close(held); }
+
 void HeldFile::Hold(const std::string& path) {
-  if (miDescriptor >= 0 && IsAt(path)) return;
-  release();
-  miDescriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (mHeld && IsAt(path)) return;
+  sqlite3* held = nullptr;
+  const int result = sqlite3_open_v2(path.c_str(), &held, SQLITE_OPEN_READONLY, nullptr);
+  mHeld.reset(held);
+  if (result != SQLITE_OK) mHeld.reset();
+  mPath = path;
 }
 
 bool HeldFile::IsAt(const std::string& path) const {
-  if (miDescriptor < 0) return true;
-  struct stat held {
-  }, now{};
-  return fstat(miDescriptor, &held) == 0 && held.st_nlink > 0 && stat(path.c_str(), &now) == 0 &&
-         now.st_dev == held.st_dev && now.st_ino == held.st_ino;
-}
-
-void HeldFile::release() {
-  if (miDescriptor >= 0) close(miDescriptor);
-  miDescriptor = -1;
+  if (!mHeld) return true;
+  int isMoved = 0;
+  return path == mPath &&
+         sqlite3_file_control(mHeld.get(), "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK && !isMoved;
 }
 
 Writer::Writer(std::string path, std::optional<StoreFile> file, Values known,
@@ -86,17 +83,25 @@ bool Writer::HasSettled(Ticket ticket) {
   if (kept >= ticket || mbIsRefused) return true;
   std::erase_if(mWaits, [&](const Wait& wait) { return wait.ticket <= kept; });
   // The disk has not yet taken what an earlier screen showed without it: it has not answered since.
-  if (kept < mLetGo) return true;
+  if (kept < mLetGo) {
+    if (ticket > mTold) {
+      mTold = ticket;
+      tellWhyUnsettled();
+    }
+    return true;
+  }
   const Clock::time_point now = Clock::now();
   auto wait = std::ranges::find(mWaits, ticket, &Wait::ticket);
   if (wait == mWaits.end()) wait = mWaits.insert(mWaits.end(), {ticket, now});
   if (now - wait->began < kBound) return false;
   mLetGo = std::max(mLetGo, ticket);
+  mTold = std::max(mTold, ticket);
   tellWhyUnsettled();
   return true;
 }
 
-// Posted as the screen is let go, so that the popup comes with it.
+// Posted as the screen is let go, so that the popup comes with it. Said in the log at every screen let go,
+// and in a popup once a stall, which ends when the disk has taken everything.
 void Writer::tellWhyUnsettled() {
   std::string cause;
   {
@@ -104,10 +109,10 @@ void Writer::tellWhyUnsettled() {
     if (mbIsBusy) cause = mBusyCause;
   }
   if (!cause.empty()) {
-    mMailbox->Post(Notice::Kind::Locked, lockedText(mPath, cause));
+    mMailbox->Tell(Notice::Kind::Locked, lockedText(mPath, cause));
     return;
   }
-  mMailbox->Post(Notice::Kind::Unavailable,
+  mMailbox->Tell(Notice::Kind::Unavailable,
                  fmt::format("progress may not be saved in {}: the disk has not answered for {} s", mPath,
                              kBound.count()));
 }
@@ -170,6 +175,11 @@ void Writer::run() {
         }
       }
       mKept = std::max(mKept.load(), number);
+      // The disk has caught up: a stall that comes again is told again.
+      if (mPending.empty()) {
+        for (const Notice::Kind kind : {Notice::Kind::Locked, Notice::Kind::Unavailable})
+          mMailbox->TellAgain(kind);
+      }
       foldLog(lock);
     } else if (outcome == Outcome::Busy) {
       mWake.wait_for(lock, kRetryPause, [&] { return mbAbandoned; });

@@ -32,24 +32,21 @@ constexpr int kiTryPatienceMs = 100;
 constexpr std::chrono::seconds kBound{3};
 
 // Kept open on the file last written, so that the system gives its inode to no new file while the game may
-// still have to tell the two apart, and so that a removal shows as a file with no name left. It is closed
-// only once the store has let go of that file: closing a descriptor drops every lock that the process holds
-// on its file, SQLite's own included.
+// still have to tell the two apart. It is held through SQLite, as a connection that reads nothing and locks
+// nothing: closing a descriptor of one's own would drop every lock that the process holds on the file,
+// SQLite's own included, while SQLite closes its own only once no connection of the process holds a lock.
 class HeldFile {
  public:
-  HeldFile() = default;
-  HeldFile(const HeldFile&) = delete;
-  HeldFile& operator=(const HeldFile&) = delete;
-  ~HeldFile() { release(); }
-
   void Hold(const std::string& path);
   // Whether the path still names the file held, or nothing was held.
   bool IsAt(const std::string& path) const;
 
  private:
-  void release();
-
-  int miDescriptor = -1;
+  struct Closer {
+    void operator()(sqlite3* held) const;
+  };
+  std::unique_ptr<sqlite3, Closer> mHeld;
+  std::string mPath;
 };
 
 class Writer : public std::enable_shared_from_this<Writer> {
@@ -67,6 +64,8 @@ class Writer : public std::enable_shared_from_this<Writer> {
   bool isHeldUp() const;
   // For the main thread. A screen waits no longer than the bound from its first question, and then comes
   // with the notice that says why; until the disk has taken what was shown without it, none waits again.
+  // Every screen let go without its change is said in the log, and the popup comes again for a stall that
+  // comes once the disk has taken everything.
   bool HasSettled(Ticket ticket);
   void WaitUntilSettled();
   // Gives up on a lock that outlasts the patience, and on a disk that does not answer at all. Answers with
@@ -119,6 +118,7 @@ class Writer : public std::enable_shared_from_this<Writer> {
   };
   std::vector<Wait> mWaits;
   Ticket mLetGo = 0;
+  Ticket mTold = 0;  // The newest ticket answered without its change, and said so.
 };
 
 }  // namespace Engine::Store

@@ -86,6 +86,10 @@ inline const char* NameOf(Notice::Kind kind) {
       return "TooLong";
     case InUse:
       return "InUse";
+    case InUseElsewhere:
+      return "InUseElsewhere";
+    case Saving:
+      return "Saving";
     case NoLock:
       return "NoLock";
     case SetAside:

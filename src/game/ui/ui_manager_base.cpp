@@ -45,7 +45,12 @@ void showStoreNotice(const StoreNotice& notice) {
                                                                    {Unavailable, "Store_Unavailable"},
                                                                    {TooLong, "Store_TooLong"},
                                                                    {InUse, "Store_InUse"},
+                                                                   {InUseElsewhere, "Store_InUseElsewhere"},
                                                                    {NoLock, "Store_NoLock"}};
+  if (notice.kind == Saving) {
+    UIManagerBase::ShowPopup("Store_Saving", "Store_SavingNow", "OK");
+    return;
+  }
   if (notice.kind == Remade) {
     UIManagerBase::ShowPopup("Store_Replaced", "Store_Remade", "OK");
     return;

@@ -790,7 +790,7 @@ TEST(Store, AFolderRemovedWholeWhileACopyRunsIsKeptByTheCopyThatOpensItNext) {
   const TempFolder temp;
   const std::string folder = temp.path() + "/data";
   // The second copy starts before the first writes again, and finds the folder gone.
-  PlayTwoCopies(folder, [&] { fs::remove_all(folder); }, 0, 0, {InUse}, {});
+  PlayTwoCopies(folder, [&] { fs::remove_all(folder); }, 0, 0, {TakenOver}, {});
   EXPECT_EQ(KeptIn(folder), "second1,second2,");
   {
     // Alone, a copy makes its folder and its lock again, and keeps what it knows.

@@ -347,7 +347,7 @@ TEST(StoreLease, ACopyThatSleptThroughItsLeaseWritesNothingOverWhatAnotherKept) 
     Signal(ready[1]);
     Await(go[0]);
     Find(game, "first2");
-    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(InUse));
+    EXPECT_THAT(NoticesTaken(), testing::ElementsAre(TakenOver));
     EXPECT_EQ(log.Count("another copy of the game kept the file meanwhile"), 1);
     EXPECT_EQ(log.Count("removed, moved or replaced"), 0);
   });

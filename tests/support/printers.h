@@ -90,6 +90,8 @@ inline const char* NameOf(Notice::Kind kind) {
       return "InUseElsewhere";
     case Saving:
       return "Saving";
+    case TakenOver:
+      return "TakenOver";
     case NoLock:
       return "NoLock";
     case SetAside:

@@ -482,7 +482,7 @@ void StoreLock::renewEvery10s() {
 }
 
 Notice::Kind noticeOfLost(StoreLock::Outcome outcome) {
-  return outcome == StoreLock::Outcome::HeldByAnother ? Notice::Kind::InUse : Notice::Kind::NoLock;
+  return outcome == StoreLock::Outcome::HeldByAnother ? Notice::Kind::TakenOver : Notice::Kind::NoLock;
 }
 
 }  // namespace Engine::Store

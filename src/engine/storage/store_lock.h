@@ -118,7 +118,8 @@ class StoreLock {
   std::thread mRenewer;
 };
 
-// For a copy whose lock was lost (HeldByAnother) or could not be made again (Unavailable).
+// For a copy whose lock was lost (HeldByAnother: TakenOver) or could not be made again or renewed
+// (Unavailable: NoLock).
 Notice::Kind noticeOfLost(StoreLock::Outcome outcome);
 
 }  // namespace Engine::Store

@@ -46,6 +46,7 @@ void showStoreNotice(const StoreNotice& notice) {
                                                                    {TooLong, "Store_TooLong"},
                                                                    {InUse, "Store_InUse"},
                                                                    {InUseElsewhere, "Store_InUseElsewhere"},
+                                                                   {TakenOver, "Store_TakenOver"},
                                                                    {NoLock, "Store_NoLock"}};
   if (notice.kind == Saving) {
     UIManagerBase::ShowPopup("Store_Saving", "Store_SavingNow", "OK");

@@ -28,6 +28,7 @@
 #include "engine/storage/store.h"
 #include "support/allocations.h"
 #include "support/faulty_disk.h"
+#include "support/store_copies.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -35,29 +36,6 @@ namespace {
 using namespace Engine;
 using namespace Testing;
 namespace fs = std::filesystem;
-
-// One run of the engine on a data folder that outlives it.
-struct Game {
-  explicit Game(const std::string& folder, HardwareKind kind = HardwareKind::Tablet)
-      : device(SimulatedHardware{kind}), runtime(device, {folder}) {}
-  ScriptedDevice device;
-  Runtime runtime;
-};
-
-// The child's exit status says whether its expectations held.
-pid_t Spawn(const Action& body) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  body();
-  std::fflush(stdout);
-  _exit(testing::Test::HasFailure());
-}
-
-int Join(pid_t child) {
-  int status = -1;
-  waitpid(child, &status, 0);
-  return status;
-}
 
 std::string Contents(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -211,12 +189,6 @@ TEST(Store, ChangesMadeWhileTheDiskWasFullAreSavedOnceThereIsRoom) {
             0);
   const Game game(folder.path());
   EXPECT_EQ(Store::GetInt("Helium"), 1);
-}
-
-std::vector<Store::Notice::Kind> NoticesTaken() {
-  std::vector<Store::Notice::Kind> kinds;
-  while (const auto notice = Store::TakeNotice()) kinds.push_back(notice->kind);
-  return kinds;
 }
 
 // Runs SQL on a file as another program would.
@@ -734,80 +706,6 @@ TEST(Store, ACopyThatDiedLeavesTheFileToTheNext) {
   EXPECT_EQ(Store::GetInt("Helium"), 1);
 }
 
-// A mount of a folder whose file system refuses every lock, as a network folder without its lock service.
-class LocklessFolder {
- public:
-  explicit LocklessFolder(const std::string& temp) : mBacking(temp + "/backing"), mMount(temp + "/mount") {
-#ifdef ZORVANE_LOCKLESS_FOLDER
-    if (access("/dev/fuse", R_OK | W_OK) != 0) {
-      mWhyNot = "there is no /dev/fuse here";
-      return;
-    }
-    fs::create_directories(mBacking);
-    fs::create_directories(mMount);
-    mServer = fork();
-    if (mServer == 0) {
-      execl(ZORVANE_LOCKLESS_FOLDER, ZORVANE_LOCKLESS_FOLDER, mBacking.c_str(), mMount.c_str(), nullptr);
-      _exit(127);
-    }
-    for (int tries = 0; tries < 100 && !isMounted(); ++tries) {
-      int status = 0;
-      if (waitpid(mServer, &status, WNOHANG) == mServer) {
-        mServer = -1;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds{50});
-    }
-    if (!isMounted()) mWhyNot = "the folder without locks could not be mounted here";
-#else
-    mWhyNot = "the folder without locks was not built (no libfuse3)";
-#endif
-  }
-  ~LocklessFolder() {
-    if (mServer <= 0) return;
-    umount2(mMount.c_str(), MNT_DETACH);
-    kill(mServer, SIGTERM);
-    waitpid(mServer, nullptr, 0);
-  }
-  LocklessFolder(const LocklessFolder&) = delete;
-  LocklessFolder& operator=(const LocklessFolder&) = delete;
-
-  // Empty once mounted.
-  const std::string& whyNot() const { return mWhyNot; }
-  const std::string& path() const { return mMount; }
-  const std::string& backing() const { return mBacking; }
-
- private:
-  bool isMounted() const {
-    std::ifstream mounts("/proc/mounts");
-    for (std::string line; std::getline(mounts, line);) {
-      if (line.find(" " + mMount + " ") != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::string mBacking, mMount, mWhyNot;
-  pid_t mServer = -1;
-};
-
-// Each copy adds its finds to one value, as the headset edition keeps its won challenges: a copy that
-// wrote beside another would write its whole list over the other's.
-void Find(Game& game, const std::string& find) {
-  Store::SetString("ChallengesCompleted", std::string(Store::GetString("ChallengesCompleted")) + find + ",");
-  game.runtime.RunFrame();
-  Store::WaitForWriter();
-}
-
-void Signal(int pipe) {
-  const char byte = 1;
-  EXPECT_EQ(write(pipe, &byte, 1), 1);
-}
-
-void Await(int pipe) {
-  char byte = 0;
-  EXPECT_EQ(read(pipe, &byte, 1), 1);
-}
-
 using Kinds = std::vector<Store::Notice::Kind>;
 constexpr uid_t kiNobody = 65534;
 
@@ -853,11 +751,6 @@ void PlayTwoCopies(const std::string& folder, const std::function<void()>& meanw
   }
 }
 
-std::string KeptIn(const std::string& folder) {
-  const Game game(folder);
-  return std::string(Store::GetString("ChallengesCompleted"));
-}
-
 TEST(Store, TwoCopiesNeverBothKeepOneFileWhereTheSystemsLockCannotBeHad) {
   using enum Store::Notice::Kind;
   struct Case {
@@ -897,7 +790,7 @@ TEST(Store, AFolderRemovedWholeWhileACopyRunsIsKeptByTheCopyThatOpensItNext) {
   const TempFolder temp;
   const std::string folder = temp.path() + "/data";
   // The second copy starts before the first writes again, and finds the folder gone.
-  PlayTwoCopies(folder, [&] { fs::remove_all(folder); }, 0, 0, {InUse}, {});
+  PlayTwoCopies(folder, [&] { fs::remove_all(folder); }, 0, 0, {TakenOver}, {});
   EXPECT_EQ(KeptIn(folder), "second1,second2,");
   {
     // Alone, a copy makes its folder and its lock again, and keeps what it knows.
@@ -979,34 +872,30 @@ TEST(Store, AKeeperFileIsTakenOverOnlyFromACopyThatHasEnded) {
   if (std::ifstream("/etc/machine-id") >> machine) host += "#" + machine;
   const pid_t ended = Spawn([] {});
   Join(ended);
-  const auto minutesAgo = [](int minutes) {
-    return fs::file_time_type::clock::now() - std::chrono::minutes{minutes};
-  };
   struct Case {
     const char* name;
     std::string names;
-    int minutesOld;
     Kinds hears;
   };
+  // One not renewed for a minute is taken over too; its age takes a minute to show, for which
+  // `AKeeperFileIsJudgedByItsAgeOnTheFoldersOwnClock` waits.
   const Case cases[] = {
-      {"an ended process of this computer", fmt::format("{} {} 1 0:0\n", host, ended), 0, {}},
-      {"another computer's, not renewed for two minutes", "elsewhere 1 1 0:0\n", 2, {}},
-      {"a running process of this computer", fmt::format("{} {} 0 0:0\n", host, getpid()), 0, {InUse}},
-      {"another computer's, renewed just now", "elsewhere 1 1 0:0\n", 0, {InUse}},
-      {"one not written yet", "", 0, {InUse}},
+      {"an ended process of this computer", fmt::format("{} {} 1 0:0\n", host, ended), {}},
+      {"a running process of this computer", fmt::format("{} {} 0 0:0\n", host, getpid()), {InUse}},
+      {"another computer's, renewed just now", "elsewhere 1 1 0:0\n", {InUseElsewhere}},
+      {"one not written yet", "", {InUse}},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
   // Computers of a school may share a name; where the system tells computers apart, an ended process of
   // another one of the same name is not taken for one of this computer's.
   if (!machine.empty())
     all.push_back(
-        {"another computer's of the same name", fmt::format("{} {} 1 0:0\n", name, ended), 0, {InUse}});
+        {"another computer's of the same name", fmt::format("{} {} 1 0:0\n", name, ended), {InUseElsewhere}});
   for (const Case& test : all) {
     SCOPED_TRACE(test.name);
     const TempFolder folder;
     const std::string keeper = folder.path() + "/touch.db.keeper";
     std::ofstream(keeper) << test.names;
-    fs::last_write_time(keeper, minutesAgo(test.minutesOld));
     EXPECT_EQ(Join(Spawn([&] {
                 Game game(folder.path());
                 Find(game, "here");

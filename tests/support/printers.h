@@ -86,6 +86,12 @@ inline const char* NameOf(Notice::Kind kind) {
       return "TooLong";
     case InUse:
       return "InUse";
+    case InUseElsewhere:
+      return "InUseElsewhere";
+    case Saving:
+      return "Saving";
+    case TakenOver:
+      return "TakenOver";
     case NoLock:
       return "NoLock";
     case SetAside:

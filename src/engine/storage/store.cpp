@@ -102,9 +102,13 @@ void setAside(const StoreFile::Contents& contents) {
 // Another copy of the game keeps the file, or may keep it unseen: this one reads it, writes nothing beside
 // it, and keeps nothing.
 void readKeptByAnother(Notice::Kind kind, const std::string& why) {
-  sState.mailbox->Post(kind,
-                       fmt::format("progress cannot be saved in {}: {}, so this copy plays on without saving",
-                                   sState.path, why));
+  sState.mailbox->Post(
+      kind, fmt::format("progress cannot be saved in {}: {}, so this copy plays on without saving{}",
+                        sState.path, why,
+                        kind == Notice::Kind::NoLock
+                            ? ""
+                            : " until that copy has let go of the file, if nobody writes it "
+                              "meanwhile"));
   try {
     for (StoredRow& row : StoreFile::ForReading(sState.path).Read().rows)
       sState.values.insert(std::move(row));
@@ -128,7 +132,8 @@ std::string fileInTheWay(const std::string& folder) {
 // could, this copy still writes nothing, as another copy might be writing it unseen.
 void readWithoutLock() {
   StoreFile::Contents contents;
-  if (read(contents)) {
+  // A folder that refuses the system's locks cannot be opened for writing without one: its file is read.
+  if (sState.lock->isWithoutSystemLocks() || read(contents)) {
     readKeptByAnother(Notice::Kind::NoLock,
                       fmt::format("no lock can be had on it ({}), and without one another copy of the game "
                                   "could write it too",
@@ -200,29 +205,31 @@ void Open(const std::string& folder, Edition edition, std::string_view whyNoFold
   sState.path = folder + (edition == Edition::Headset ? "/headset.db" : "/touch.db");
   sState.lock = std::make_shared<StoreLock>();
   const StoreLock::Outcome lock = sState.lock->Take(sState.path);
-  if (lock != StoreLock::Outcome::Held) {
-    if (lock == StoreLock::Outcome::HeldByAnother) {
-      readKeptByAnother(Notice::Kind::InUse, "another copy of the game is keeping it");
-    } else {
-      readWithoutLock();
-    }
+  if (lock == StoreLock::Outcome::Unavailable) {
+    readWithoutLock();
     sState.lock.reset();
     deliverNotices();
     return;
   }
-  StoreFile::OpenWithoutSystemLocks(sState.path, sState.lock->isWithoutSystemLocks());
-  StoreFile::Contents contents;
-  std::optional<StoreFile> file = read(contents);
-  for (const StoredRow& row : contents.rows) sState.values.insert(row);
-  if (contents.isDamaged) {
-    file.reset();
-    setAside(contents);
+  std::optional<StoreFile> file;
+  std::optional<std::string> printWhenRead;
+  if (lock == StoreLock::Outcome::HeldByAnother) {
+    // This copy keeps nothing for now, and tries again as the other copy's lease is renewed.
+    printWhenRead = PrintOf(sState.path);
+    readKeptByAnother(sState.lock->isHeldElsewhere() ? Notice::Kind::InUseElsewhere : Notice::Kind::InUse,
+                      sState.lock->whyHeldByAnother());
+  } else {
+    StoreFile::OpenWithoutSystemLocks(sState.path, sState.lock->isWithoutSystemLocks());
+    StoreFile::Contents contents;
+    file = read(contents);
+    for (const StoredRow& row : contents.rows) sState.values.insert(row);
+    if (contents.isDamaged) {
+      file.reset();
+      setAside(contents);
+    }
   }
   sState.writer = std::make_shared<Writer>(sState.path, std::move(file), sState.values, sState.mailbox,
-                                           [lock = std::weak_ptr(sState.lock)] {
-                                             const std::shared_ptr<StoreLock> held = lock.lock();
-                                             return held ? held->Check() : StoreLock::Outcome::HeldByAnother;
-                                           });
+                                           sState.lock, std::move(printWhenRead));
   sState.writer->Start();
   deliverNotices();
 }
@@ -249,7 +256,9 @@ void Close() {
   const size_t left = sState.writer ? sState.writer->Finish(kClosingPatience) : 0;
   deliverNotices();
   // Said whatever kept them from the disk, even where that has been said already.
-  if (left > 0) {
+  if (left > 0 && !sState.writer->isKeepingTheFile()) {
+    Log::Notice("progress cannot be saved: {} not kept when the game ended", countOfChanges(left));
+  } else if (left > 0) {
     Log::Notice("progress cannot be saved in {}: {} still waiting when the game ended", sState.path,
                 countOfChanges(left));
   } else if (!sState.writer && !sState.unsaved.empty()) {

@@ -38,6 +38,13 @@ struct Notice {
     Unavailable,  // Writing fails for another reason.
     TooLong,      // The folder's path is too long for the file to be opened.
     InUse,        // Another copy of the game keeps this file; this one keeps nothing.
+    // Another computer's copy kept this file within the last minute; it may still be open there. This one
+    // keeps nothing until that copy's lease has gone stale.
+    InUseElsewhere,
+    Saving,  // The copy that kept the file has let go of it, and this one, which kept nothing, saves now.
+    // Another copy of the game took the file over while this one ran, or wrote it while this one's lease had
+    // run out; this one keeps nothing from then on.
+    TakenOver,
     NoLock,    // No lock can be had on the file, so this copy keeps nothing rather than write beside another.
     SetAside,  // The file was damaged or not the store's own; a new one holds what could be read from it.
     Remade,    // The file was removed, moved or replaced while the game ran; it now holds all the game knows.

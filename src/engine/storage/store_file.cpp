@@ -518,6 +518,16 @@ std::optional<StoreFile::Fingerprint> StoreFile::fingerprint() const {
   return print;
 }
 
+std::string StoreFile::HeaderOf(const std::string& path) {
+  const OwnFile source(path, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, isWithoutSystemLocks(path));
+  sqlite3_file* const file = source.get();
+  sqlite3_int64 size = 0;
+  if (!file || file->pMethods->xFileSize(file, &size) != SQLITE_OK) return {};
+  std::string header(size_t(std::clamp<sqlite3_int64>(size, 0, 100)), '\0');
+  if (file->pMethods->xRead(file, header.data(), int(header.size()), 0) != SQLITE_OK) return {};
+  return header;
+}
+
 std::optional<StoreFile::Identity> StoreFile::identityOf(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;

@@ -81,6 +81,10 @@ class StoreFile {
   // by now, as it is.
   static void LetGo(StoreFile&& file);
 
+  // The first 100 bytes of the file at the path, read through SQLite's own file system, so that closing it
+  // drops no lock that a connection of this process holds on the file. Empty where it cannot be read.
+  static std::string HeaderOf(const std::string& path);
+
   // Renames a closed file and its log to a name not yet taken, and answers with that name. Throws Busy
   // while another program has the file open.
   static std::string SetAside(const std::string& path);

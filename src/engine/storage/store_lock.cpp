@@ -25,7 +25,14 @@ using namespace std::chrono_literals;
 
 constexpr auto kRenewal = 10s;
 // A keeper file not renewed for this long is left from a copy that ended on another computer.
-constexpr time_t kStaleAfterSeconds = 60;
+constexpr auto kStaleAfter = 60s;
+// An empty one, whose line a power cut took before it reached the disk, is made in no longer than this.
+constexpr auto kEmptyStaleAfter = 5s;
+// A copy whose own lease has gone this long without renewal no longer counts on it: a renewal short of the
+// time after which another copy may take it over.
+constexpr auto kLapsedAfter = kStaleAfter - kRenewal;
+// Longer than any keeper file the game writes.
+constexpr size_t kKeeperMost = 4096;
 
 bool refusesLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
 
@@ -59,6 +66,48 @@ std::optional<unsigned long long> startOf(pid_t process) {
   return fields >> start ? std::optional(start) : std::nullopt;
 }
 
+// The namespace in which this process's number means something; a sandboxed copy has one of its own.
+unsigned long long pidNamespace() {
+  struct stat status {};
+  return stat("/proc/self/ns/pid", &status) == 0 ? status.st_ino : 0;
+}
+
+// Time since the system started, a suspend included.
+std::chrono::nanoseconds bootNow() {
+  struct timespec now {};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return std::chrono::seconds{now.tv_sec} + std::chrono::nanoseconds{now.tv_nsec};
+}
+
+std::chrono::nanoseconds since(const struct timespec& earlier, const struct timespec& later) {
+  return std::chrono::seconds{later.tv_sec - earlier.tv_sec} +
+         std::chrono::nanoseconds{later.tv_nsec - earlier.tv_nsec};
+}
+
+// The keeper's line, or nothing where it is not a plain file or cannot be read.
+std::optional<std::string> readKeeper(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  std::string contents(kKeeperMost, '\0');
+  const ssize_t got = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+                          ? pread(descriptor, contents.data(), contents.size(), 0)
+                          : -1;
+  close(descriptor);
+  if (got < 0) return std::nullopt;
+  contents.resize(size_t(got));
+  return contents;
+}
+
+// Syncs what was made in the folder at `path`, so that a power cut keeps it.
+void syncFolderOf(const std::string& path) {
+  const int folder =
+      open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
+}
+
 bool isSameFile(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -89,14 +138,12 @@ StoreLock::~StoreLock() {
   mWake.notify_all();
   if (mRenewer.joinable()) mRenewer.join();
   const std::scoped_lock lock(mMutex);
-  if (miKeeper >= 0) {
-    struct stat held {
-    }, there{};
-    const std::string keeper = mPath + ".keeper";
-    if (fstat(miKeeper, &held) == 0 && stat(keeper.c_str(), &there) == 0 && isSameFile(held, there))
-      unlink(keeper.c_str());
-  }
+  removeOwnKeeper();
   release();
+}
+
+void StoreLock::removeOwnKeeper() {
+  if (isOwnKeeperAtItsPath()) unlink((mPath + ".keeper").c_str());
 }
 
 void StoreLock::release() {
@@ -105,9 +152,29 @@ void StoreLock::release() {
   miSystemLock = miKeeper = -1;
 }
 
+bool StoreLock::isOwnKeeperAtItsPath() const {
+  struct stat held {
+  }, there{};
+  return miKeeper >= 0 && fstat(miKeeper, &held) == 0 && lstat((mPath + ".keeper").c_str(), &there) == 0 &&
+         isSameFile(held, there);
+}
+
 StoreLock::Outcome StoreLock::Take(const std::string& path) {
   const std::scoped_lock lock(mMutex);
   mPath = path;
+  return takeBoth();
+}
+
+StoreLock::Outcome StoreLock::TakeAgain() {
+  const std::scoped_lock lock(mMutex);
+  if (mbIsLost) return Outcome::HeldByAnother;
+  return takeBoth();
+}
+
+StoreLock::Outcome StoreLock::takeBoth() {
+  msWhyUnavailable.clear();
+  msWhyHeldByAnother = "another copy of the game is keeping it";
+  mbHeldElsewhere = false;
   if (takeSystemLock() == Outcome::HeldByAnother) return Outcome::HeldByAnother;
   const Taking keeper = takeKeeper();
   if (keeper == Taking::TakenByAnother) {
@@ -115,6 +182,7 @@ StoreLock::Outcome StoreLock::Take(const std::string& path) {
     return Outcome::HeldByAnother;
   }
   if (keeper == Taking::CannotMake && miSystemLock < 0) return Outcome::Unavailable;
+  mSeen.reset();
   if (miKeeper >= 0) {
     // The system's lock of the file itself, which the database would use, may be refused even where the
     // lock of a whole file is not, or was never asked.
@@ -122,12 +190,13 @@ StoreLock::Outcome StoreLock::Take(const std::string& path) {
     probe.l_type = F_WRLCK;
     probe.l_whence = SEEK_SET;
     if (fcntl(miKeeper, F_GETLK, &probe) != 0 && refusesLocks(errno)) mbWithoutSystemLocks = true;
-    mRenewer = std::thread([this] { renewEvery10s(); });
+    if (!mRenewer.joinable()) mRenewer = std::thread([this] { renewEvery10s(); });
   }
   return Outcome::Held;
 }
 
 StoreLock::Outcome StoreLock::takeSystemLock() {
+  if (miSystemLock >= 0) return Outcome::Held;
   const std::string path = mPath + ".lock";
   int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (descriptor < 0) descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -160,22 +229,44 @@ StoreLock::Taking StoreLock::takeKeeper() {
   for (int attempt = 0; attempt < 3; ++attempt) {
     const Taking made = makeKeeper();
     if (made != Taking::TakenByAnother) return made;
+    // A link is judged as itself, not by what it leads to, if anything.
     struct stat status {};
-    if (stat(keeper.c_str(), &status) != 0) continue;  // It went meanwhile.
-    std::ifstream file(keeper);
-    const std::string contents((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!isStale(contents, status)) return Taking::TakenByAnother;
+    if (lstat(keeper.c_str(), &status) != 0) continue;  // It went meanwhile.
+    const std::optional<std::string> contents = readKeeper(keeper);
+    if (!isStale(contents.value_or(""), contents.has_value(), status)) {
+      if (contents) return Taking::TakenByAnother;
+      // Not a keeper that the game makes, and not old enough to be taken for a stale one: it holds the
+      // file for nobody, and no lease can be had beside it.
+      if (miSystemLock < 0) {
+        msWhyUnavailable +=
+            fmt::format("{}{} cannot be read ({})", msWhyUnavailable.empty() ? "" : ", and ", keeper,
+                        S_ISDIR(status.st_mode)   ? "it is a folder"
+                        : S_ISLNK(status.st_mode) ? "it is a link"
+                                                  : "it is not a file");
+      }
+      return Taking::CannotMake;
+    }
     const std::string moved = fmt::format("{}.stale-{}", keeper, getpid());
-    if (rename(keeper.c_str(), moved.c_str()) != 0) continue;
+    if (rename(keeper.c_str(), moved.c_str()) != 0) {
+      if (errno == ENOENT) continue;
+      // It stays, and with it every copy's lease: the folder cannot be written.
+      if (miSystemLock < 0) {
+        msWhyUnavailable +=
+            fmt::format("{}{}, left by a copy that has ended, cannot be moved away ({})",
+                        msWhyUnavailable.empty() ? "" : ", and ", keeper, std::strerror(errno));
+      }
+      return Taking::CannotMake;
+    }
     struct stat movedStatus {};
-    if (stat(moved.c_str(), &movedStatus) == 0 && !isSameFile(movedStatus, status)) {
+    if (lstat(moved.c_str(), &movedStatus) == 0 && !isSameFile(movedStatus, status)) {
       // Another copy took it over first, and this one moved that copy's file: it goes back.
       if (link(moved.c_str(), keeper.c_str()) != 0) { /* A third copy has made one since. */
       }
       unlink(moved.c_str());
       return Taking::TakenByAnother;
     }
-    unlink(moved.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(moved, ignored);
   }
   return Taking::TakenByAnother;
 }
@@ -191,46 +282,152 @@ StoreLock::Taking StoreLock::makeKeeper() {
     }
     return Taking::CannotMake;
   }
-  const std::string contents =
-      fmt::format("{} {} {} {}:{}\n", hostName(), getpid(), startOf(getpid()).value_or(0),
-                  miSystemLock >= 0 ? mSystemLockDevice : 0, miSystemLock >= 0 ? mSystemLockInode : 0);
+  const std::string contents = fmt::format(
+      "{} {} {} {}:{} {}\n", hostName(), getpid(), startOf(getpid()).value_or(0),
+      miSystemLock >= 0 ? mSystemLockDevice : 0, miSystemLock >= 0 ? mSystemLockInode : 0, pidNamespace());
   // A file read before this is written names nobody, and counts as renewed by its time.
   if (write(descriptor, contents.data(), contents.size()) != ssize_t(contents.size())) {
     /* Its time alone holds it. */
   }
+  fsync(descriptor);
+  syncFolderOf(keeper);
   if (miKeeper >= 0) close(miKeeper);
   miKeeper = descriptor;
+  mRenewedAt = bootNow();
   return Taking::Taken;
 }
 
-bool StoreLock::isStale(const std::string& contents, const struct stat& status) const {
+bool StoreLock::isStale(const std::string& contents, bool isReadable, const struct stat& status) {
+  if (!isReadable) return isOlderThan(status, kStaleAfter);
   std::istringstream fields(contents);
   std::string host, lockFile;
   pid_t process = 0;
-  unsigned long long start = 0;
+  unsigned long long start = 0, space = 0;
   if (fields >> host >> process >> start >> lockFile) {
-    // Its keeper held the lock that this copy holds now, so it has ended.
-    if (miSystemLock >= 0 && lockFile == fmt::format("{}:{}", mSystemLockDevice, mSystemLockInode))
-      return true;
-    if (host == hostName() && process > 0) {
-      if (kill(process, 0) != 0 && errno == ESRCH) return true;
-      const std::optional<unsigned long long> now = startOf(process);
-      if (start != 0 && now && *now != start) return true;
+    // A keeper of before namespaces were recorded is taken for one of this namespace.
+    if (!(fields >> space)) space = pidNamespace();
+    if (host == hostName()) {
+      // Its keeper held the lock that this copy holds now, so it has ended. Only this computer's system
+      // saw that lock as this copy sees it.
+      if (miSystemLock >= 0 && lockFile == fmt::format("{}:{}", mSystemLockDevice, mSystemLockInode))
+        return true;
+      // A number means one process only within its own namespace.
+      if (process > 0 && space == pidNamespace()) {
+        if (kill(process, 0) != 0 && errno == ESRCH) return true;
+        const std::optional<unsigned long long> now = startOf(process);
+        if (start != 0 && now && *now != start) return true;
+      }
+    } else {
+      mbHeldElsewhere = true;
     }
+    if (isOlderThan(status, kStaleAfter)) return true;
+    if (host != hostName()) {
+      msWhyHeldByAnother = fmt::format(
+          "a copy of the game on another computer ({}) kept it within the last minute; the game may still be "
+          "open there, or may have ended there in the last minute",
+          host.substr(0, host.find('#')));
+    }
+    return false;
   }
-  return std::time(nullptr) - status.st_mtim.tv_sec > kStaleAfterSeconds;
+  // Empty, or cut short: a power cut took its line, or its maker is writing it this moment.
+  return isOlderThan(status, contents.empty() ? std::chrono::seconds{kEmptyStaleAfter} : kStaleAfter);
 }
 
-StoreLock::Outcome StoreLock::Check() {
+// On the folder's own clock, never this computer's: the keeper's change time against that of a file this
+// copy touches there now. Where nothing can be touched, the keeper is watched instead, and counts as that
+// old once it has looked the same for that long.
+bool StoreLock::isOlderThan(const struct stat& status, std::chrono::seconds age) {
+  if (const std::optional<struct timespec> now = folderNow(); now && since(status.st_ctim, *now) > age)
+    return true;
+  const Watch::time_point watchNow = Watch::now();
+  if (!mSeen || mSeen->device != status.st_dev || mSeen->inode != status.st_ino ||
+      mSeen->changed.tv_sec != status.st_ctim.tv_sec || mSeen->changed.tv_nsec != status.st_ctim.tv_nsec ||
+      mSeen->size != status.st_size) {
+    mSeen = Seen{status.st_dev, status.st_ino, status.st_ctim, status.st_size, watchNow};
+    return false;
+  }
+  return watchNow - mSeen->since > age;
+}
+
+// The change time of a file that this copy makes in the folder: set by the folder's file system, on its own
+// clock, as every renewal of a keeper is, and by nobody else.
+std::optional<struct timespec> StoreLock::folderNow() const {
+  const std::string probe = fmt::format("{}.keeper.now-{}", mPath, getpid());
+  const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  const bool isTold = futimens(descriptor, nullptr) == 0 && fstat(descriptor, &status) == 0;
+  close(descriptor);
+  unlink(probe.c_str());
+  return isTold ? std::optional(status.st_ctim) : std::nullopt;
+}
+
+StoreLock::Outcome StoreLock::Check(const std::function<bool()>& isFileAsLeft) {
   const std::scoped_lock lock(mMutex);
   if (mbIsLost) return Outcome::HeldByAnother;
   const Outcome system = checkSystemLock();
-  const Outcome keeper = system == Outcome::Held ? checkKeeper() : system;
+  if (system != Outcome::Held) {
+    lose(system == Outcome::HeldByAnother ? "another copy of the game has taken the file over"
+                                          : "its lock was removed and cannot be made again");
+    return system;
+  }
+  if (miKeeper >= 0 && hasLapsed()) {
+    const Outcome anew = takeLapsedLeaseAnew();
+    if (anew == Outcome::Held && isFileAsLeft && !isFileAsLeft()) {
+      removeOwnKeeper();
+      lose(
+          "this copy went a minute without renewing its hold on the file (the computer slept, or the game "
+          "was stopped), and another copy of the game kept the file meanwhile");
+      return Outcome::HeldByAnother;
+    }
+    if (anew != Outcome::Held) {
+      lose(anew == Outcome::HeldByAnother
+               ? "this copy went a minute without renewing its hold on the file (the computer slept, or the "
+                 "game was stopped), and another copy of the game keeps the file now"
+               : "its hold on the file could not be renewed, so another copy of the game could take the file "
+                 "over unseen");
+    }
+    return anew;
+  }
+  const Outcome keeper = checkKeeper();
   if (keeper != Outcome::Held) {
-    mbIsLost = true;
-    release();
+    lose(keeper == Outcome::HeldByAnother ? "another copy of the game has taken the file over"
+                                          : "its lock was removed and cannot be made again");
   }
   return keeper;
+}
+
+void StoreLock::lose(std::string why) {
+  mbIsLost = true;
+  msWhyLost = std::move(why);
+  release();
+}
+
+void StoreLock::LetGo() {
+  const std::scoped_lock lock(mMutex);
+  removeOwnKeeper();
+  lose("another copy of the game kept the file meanwhile");
+}
+
+bool StoreLock::hasLapsed() const { return bootNow() - mRenewedAt > kLapsedAfter; }
+
+// As at a start: this copy's own keeper, if it still stands, is renewed; one that went, or another copy's,
+// is judged as any other.
+StoreLock::Outcome StoreLock::takeLapsedLeaseAnew() {
+  if (isOwnKeeperAtItsPath()) {
+    if (!renew()) return Outcome::Unavailable;
+    return isOwnKeeperAtItsPath() ? Outcome::Held : Outcome::HeldByAnother;
+  }
+  close(miKeeper);
+  miKeeper = -1;
+  switch (takeKeeper()) {
+    case Taking::Taken:
+      return Outcome::Held;
+    case Taking::TakenByAnother:
+      return Outcome::HeldByAnother;
+    default:
+      return Outcome::Unavailable;
+  }
 }
 
 StoreLock::Outcome StoreLock::checkSystemLock() {
@@ -253,11 +450,9 @@ StoreLock::Outcome StoreLock::checkSystemLock() {
 StoreLock::Outcome StoreLock::checkKeeper() {
   if (miKeeper < 0) return Outcome::Held;
   const std::string keeper = mPath + ".keeper";
-  struct stat held {
-  }, there{};
-  if (stat(keeper.c_str(), &there) == 0) {
-    return fstat(miKeeper, &held) == 0 && isSameFile(held, there) ? Outcome::Held : Outcome::HeldByAnother;
-  }
+  struct stat there {};
+  if (lstat(keeper.c_str(), &there) == 0)
+    return isOwnKeeperAtItsPath() ? Outcome::Held : Outcome::HeldByAnother;
   if (errno != ENOENT) return Outcome::Unavailable;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(mPath).parent_path(), ignored);
@@ -271,33 +466,23 @@ StoreLock::Outcome StoreLock::checkKeeper() {
   }
 }
 
+bool StoreLock::renew() {
+  if (futimens(miKeeper, nullptr) != 0) return false;
+  mRenewedAt = bootNow();
+  return true;
+}
+
 void StoreLock::renewEvery10s() {
   std::unique_lock lock(mMutex);
   while (!mWake.wait_for(lock, kRenewal, [&] { return mbStopping; })) {
-    if (miKeeper < 0) continue;
-    struct stat held {
-    }, there{};
-    // Only this copy's own file is renewed; one that went is made again before the next write.
-    if (fstat(miKeeper, &held) == 0 && stat((mPath + ".keeper").c_str(), &there) == 0 &&
-        isSameFile(held, there))
-      futimens(miKeeper, nullptr);
+    // Only this copy's own file is renewed; one that went is made again before the next write. A renewal
+    // refused is not counted, so that the lease runs out here as it does for any other copy.
+    if (isOwnKeeperAtItsPath()) renew();
   }
 }
 
 Notice::Kind noticeOfLost(StoreLock::Outcome outcome) {
-  return outcome == StoreLock::Outcome::HeldByAnother ? Notice::Kind::InUse : Notice::Kind::NoLock;
-}
-
-std::string lostLockText(const std::string& path, StoreLock::Outcome outcome) {
-  return outcome == StoreLock::Outcome::HeldByAnother
-             ? fmt::format(
-                   "progress cannot be saved in {} any more: another copy of the game has taken the file "
-                   "over, so this copy plays on without saving",
-                   path)
-             : fmt::format(
-                   "progress cannot be saved in {} any more: its lock was removed and cannot be made "
-                   "again, so this copy plays on without saving rather than beside another",
-                   path);
+  return outcome == StoreLock::Outcome::HeldByAnother ? Notice::Kind::TakenOver : Notice::Kind::NoLock;
 }
 
 }  // namespace Engine::Store

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <utility>
@@ -14,6 +15,8 @@ using namespace std::chrono_literals;
 using Kind = StoreError::Kind;
 
 constexpr auto kRetryPause = 50ms;
+// A copy that does not keep the file tries to take it this often, as the keeper renews its lease.
+constexpr auto kTakeAgainEvery = 10s;
 // A lock held longer than this is worth telling the player of, whether or not a screen waits for it.
 constexpr auto kLockedTooLong = kBound;
 
@@ -27,6 +30,23 @@ std::string lockedText(const std::string& path, const std::string& cause) {
 }  // namespace
 
 void HeldFile::Closer::operator()(sqlite3* held) const { sqlite3_close(held); }
+
+// What tells whether anyone wrote the file since: where it stands, its size, its times and its header, and
+// its log's, where the log holds anything.
+std::string PrintOf(const std::string& path) {
+  std::string print;
+  for (const char* suffix : {"", "-wal"}) {
+    struct stat status {};
+    if (stat((path + suffix).c_str(), &status) != 0 || (*suffix != '\0' && status.st_size == 0)) {
+      print += "none;";
+      continue;
+    }
+    print += fmt::format("{}:{}:{}:{}.{}:{}.{};", status.st_dev, status.st_ino, status.st_size,
+                         status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
+                         status.st_ctim.tv_nsec);
+  }
+  return print + StoreFile::HeaderOf(path);
+}
 
 void HeldFile::Hold(const std::string& path) {
   if (mHeld && IsAt(path)) return;
@@ -45,12 +65,16 @@ bool HeldFile::IsAt(const std::string& path) const {
 }
 
 Writer::Writer(std::string path, std::optional<StoreFile> file, Values known,
-               std::shared_ptr<Mailbox> mailbox, std::function<StoreLock::Outcome()> isStillKeeper)
+               std::shared_ptr<Mailbox> mailbox, std::weak_ptr<StoreLock> lock,
+               std::optional<std::string> printWhenRead)
     : mPath(std::move(path)),
       mFile(std::move(file)),
       mKnown(std::move(known)),
       mMailbox(std::move(mailbox)),
-      mIsStillKeeper(std::move(isStillKeeper)) {}
+      mLock(std::move(lock)),
+      mbHasLock(!mLock.expired()),
+      mPrintWhenRead(std::move(printWhenRead)),
+      mbIsKeeping(!mPrintWhenRead) {}
 void Writer::Start() {
   if (mFile) mHeld.Hold(mPath);
   mbIsSettled = !mFile;
@@ -67,6 +91,8 @@ void Writer::Hand(Values changes, Ticket number) {
     return;
   }
   for (auto& [key, value] : changes) mPending.insert_or_assign(key, std::move(value));
+  // Kept until this copy keeps the file, if it ever does.
+  if (!mbIsKeeping) return;
   // After a refusal the next try tells again whether the disk takes it.
   mbIsRefused = false;
   mbMayTry = true;
@@ -74,13 +100,13 @@ void Writer::Hand(Values changes, Ticket number) {
   mWake.notify_one();
 }
 
-bool Writer::isHeldUp() const { return mbIsRefused || mbIsLockedLong || mKept < mLetGo; }
+bool Writer::isHeldUp() const { return !mbIsKeeping || mbIsRefused || mbIsLockedLong || mKept < mLetGo; }
 
 // A refusal has been told already, and waiting would not change it. Anything else (setting the file up,
 // writing, folding, a lock, a retry, a file met anew) holds the screen back for the bound at most.
 bool Writer::HasSettled(Ticket ticket) {
   const Ticket kept = mKept;
-  if (kept >= ticket || mbIsRefused) return true;
+  if (kept >= ticket || mbIsRefused || !mbIsKeeping) return true;
   std::erase_if(mWaits, [&](const Wait& wait) { return wait.ticket <= kept; });
   // The disk has not yet taken what an earlier screen showed without it: it has not answered since.
   if (kept < mLetGo) {
@@ -144,6 +170,13 @@ size_t Writer::Finish(std::chrono::milliseconds patience) {
 }
 
 void Writer::run() {
+  if (!mbIsKeeping && !waitForTheFile()) {
+    std::unique_lock lock(mMutex);
+    mWake.wait(lock, [&] { return mbStopping || mbAbandoned; });
+    mbHasFinished = mbIsSettled = true;
+    mSettled.notify_all();
+    return;
+  }
   if (mFile) prepare();
   std::unique_lock lock(mMutex);
   while (!mbAbandoned) {
@@ -191,6 +224,81 @@ void Writer::run() {
   mSettled.notify_all();
 }
 
+// Until this copy keeps the file, or learns that it never will.
+bool Writer::waitForTheFile() {
+  std::unique_lock lock(mMutex);
+  while (true) {
+    mbIsSettled = true;
+    mSettled.notify_all();
+    if (mWake.wait_for(lock, kTakeAgainEvery, [&] { return mbStopping || mbAbandoned; })) return false;
+    lock.unlock();
+    const bool isTaken = takeTheFile();
+    lock.lock();
+    if (isTaken) return true;
+    if (mbHasGivenUp) return false;
+  }
+}
+
+// The lock is free, or the other copy's lease has gone stale: this copy keeps the file if it is still as it
+// read it, and writes what it holds. A file written meanwhile holds progress that this copy never saw, and
+// is left to whoever wrote it.
+bool Writer::takeTheFile() {
+  const std::shared_ptr<StoreLock> held = mLock.lock();
+  if (!held) {
+    mbHasGivenUp = true;
+    return false;
+  }
+  if (held->TakeAgain() != StoreLock::Outcome::Held) return false;
+  if (PrintOf(mPath) != *mPrintWhenRead) {
+    held->LetGo();
+    mbHasGivenUp = true;
+    return false;
+  }
+  StoreFile::OpenWithoutSystemLocks(mPath, held->isWithoutSystemLocks());
+  try {
+    mFile = StoreFile::ForWriting(mPath);
+    mHeld.Hold(mPath);
+  } catch (const StoreError& error) {
+    // Met again, and told, with the first write.
+  }
+  mMailbox->Post(Notice::Kind::Saving,
+                 fmt::format("progress is saved in {} from now on: the copy of the game that kept it has let "
+                             "go of it, and nobody has written it since this copy read it",
+                             mPath));
+  const std::scoped_lock lock(mMutex);
+  mbIsKeeping = true;
+  mbMayTry = !mPending.empty();
+  mbIsSettled = mPending.empty();
+  return true;
+}
+
+StoreLock::Outcome Writer::askLock() {
+  if (!mbHasLock) return StoreLock::Outcome::Held;
+  const std::shared_ptr<StoreLock> held = mLock.lock();
+  if (!held) return StoreLock::Outcome::HeldByAnother;
+  return held->Check([this] { return mFile ? mFile->isWhereItWas() : mHeld.IsAt(mPath); });
+}
+
+// Without the system's locks nothing but the keeper file keeps another copy out, so a file that another has
+// written in place since this copy's last write is that copy's progress, never a file to be given all this
+// one holds.
+bool Writer::isWrittenByAnotherCopy() const {
+  const std::shared_ptr<StoreLock> held = mLock.lock();
+  return held && held->isWithoutSystemLocks() && mFile && mFile->isStillAtItsPath() && !mFile->isWhereItWas();
+}
+
+// A copy that no longer keeps the file lets go of it without writing a byte more, its log included.
+Writer::Outcome Writer::letGoOfLostFile(StoreLock::Outcome kept) {
+  if (mFile) StoreFile::LetGo(std::move(*mFile));
+  mFile.reset();
+  const std::shared_ptr<StoreLock> held = mLock.lock();
+  mMailbox->Post(
+      noticeOfLost(kept),
+      fmt::format("progress cannot be saved in {} any more: {}, so this copy plays on without saving", mPath,
+                  held ? held->whyLost() : "the game is ending"));
+  return Outcome::Refused;
+}
+
 bool Writer::isStillAtItsPath(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   const bool isThere = mFile->isStillAtItsPath();
@@ -221,13 +329,11 @@ void Writer::prepare() {
 }
 
 Writer::Outcome Writer::attempt(const Values& batch) {
-  // A copy that no longer keeps the file lets go of it without writing a byte more, its log included.
-  if (const auto kept = mIsStillKeeper ? mIsStillKeeper() : StoreLock::Outcome::Held;
-      kept != StoreLock::Outcome::Held) {
-    if (mFile) StoreFile::LetGo(std::move(*mFile));
-    mFile.reset();
-    mMailbox->Post(noticeOfLost(kept), lostLockText(mPath, kept));
-    return Outcome::Refused;
+  if (const StoreLock::Outcome kept = askLock(); kept != StoreLock::Outcome::Held)
+    return letGoOfLostFile(kept);
+  if (isWrittenByAnotherCopy()) {
+    if (const std::shared_ptr<StoreLock> held = mLock.lock()) held->LetGo();
+    return letGoOfLostFile(StoreLock::Outcome::HeldByAnother);
   }
   try {
     try {
@@ -237,6 +343,10 @@ Writer::Outcome Writer::attempt(const Values& batch) {
         const std::vector<StoredRow> rows(batch.begin(), batch.end());
         mFile->Write(rows, kiTryPatienceMs);
       }
+      // A copy stopped inside its commit for longer than its lease may wake to find the file another's: what
+      // it wrote then is not counted, and its log is not folded into the file.
+      if (const StoreLock::Outcome kept = askLock(); kept != StoreLock::Outcome::Held)
+        return letGoOfLostFile(kept);
     } catch (const StoreError& error) {
       if (error.kind != Kind::Damaged) throw;
       replaceDamagedFile(batch);

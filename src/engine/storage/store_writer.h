@@ -1,7 +1,8 @@
 // The store's writer: a thread of its own that owns the progress file once it has been read, and writes what
 // the frames hand it, one transaction at a time, so that no frame waits for the disk. A locked file is tried
 // again until the lock goes; after any other refusal, with the next change and once more on closing. What it
-// has been handed stays in memory until it is written.
+// has been handed stays in memory until it is written. A writer for a copy that another kept the file from at
+// its start waits for that lock instead, and writes nothing until it has it.
 #pragma once
 
 #include <atomic>
@@ -49,19 +50,27 @@ class HeldFile {
   std::string mPath;
 };
 
+// What tells whether anyone has written the file at `path` since the print was taken. Only for a copy that
+// holds no connection to the file.
+std::string PrintOf(const std::string& path);
+
 class Writer : public std::enable_shared_from_this<Writer> {
  public:
-  // `isStillKeeper` is asked before each write whether this copy still keeps the file.
+  // `lock` is asked before and after each write whether this copy still keeps the file; without one, it
+  // does. With `printWhenRead`, this copy does not keep the file yet: at every renewal it tries to take the
+  // lock again, and keeps the file only if it is still as this copy read it then.
   Writer(std::string path, std::optional<StoreFile> file, Values known, std::shared_ptr<Mailbox> mailbox,
-         std::function<StoreLock::Outcome()> isStillKeeper = {});
+         std::weak_ptr<StoreLock> lock = {}, std::optional<std::string> printWhenRead = {});
 
   // The file is made ready for writing at once, so that the first change waits for nothing else.
   void Start();
   // The changes of one commit, numbered in order.
   void Hand(Values changes, Ticket number);
 
-  // Refused, locked for longer than the bound, or let a screen go without its change.
+  // Refused, locked for longer than the bound, let a screen go without its change, or not keeping the file.
   bool isHeldUp() const;
+  // Whether this copy keeps the file: not while it waits for another copy to let go of it.
+  bool isKeepingTheFile() const { return mbIsKeeping; }
   // For the main thread. A screen waits no longer than the bound from its first question, and then comes
   // with the notice that says why; until the disk has taken what was shown without it, none waits again.
   // Every screen let go without its change is said in the log, and the popup comes again for a stall that
@@ -76,6 +85,11 @@ class Writer : public std::enable_shared_from_this<Writer> {
   enum class Outcome { Written, Busy, Refused };
 
   void run();
+  bool waitForTheFile();
+  bool takeTheFile();
+  StoreLock::Outcome askLock();
+  bool isWrittenByAnotherCopy() const;
+  Outcome letGoOfLostFile(StoreLock::Outcome kept);
   bool isStillAtItsPath(std::unique_lock<std::mutex>& lock);
   void foldLog(std::unique_lock<std::mutex>& lock);
   void prepare();
@@ -98,7 +112,11 @@ class Writer : public std::enable_shared_from_this<Writer> {
   HeldFile mHeld;          // The file last written.
   bool mbIsRetrying = false;
   const std::shared_ptr<Mailbox> mMailbox;
-  const std::function<StoreLock::Outcome()> mIsStillKeeper;
+  const std::weak_ptr<StoreLock> mLock;
+  const bool mbHasLock;
+  const std::optional<std::string> mPrintWhenRead;
+  bool mbHasGivenUp = false;  // The file changed before this copy could take it.
+  std::atomic<bool> mbIsKeeping = true;
 
   std::mutex mMutex;
   std::condition_variable mWake, mSettled;

@@ -60,7 +60,13 @@ void showStoreNotice(const StoreNotice& notice) {
                                                                    {Unavailable, "Store_Unavailable"},
                                                                    {TooLong, "Store_TooLong"},
                                                                    {InUse, "Store_InUse"},
+                                                                   {InUseElsewhere, "Store_InUseElsewhere"},
+                                                                   {TakenOver, "Store_TakenOver"},
                                                                    {NoLock, "Store_NoLock"}};
+  if (notice.kind == Saving) {
+    UIManagerBase::ShowPopup("Store_Saving", "Store_SavingNow", "OK");
+    return;
+  }
   if (notice.kind == Remade) {
     UIManagerBase::ShowPopup("Store_Replaced",
                              withFolder(LocalisationManager::GetString("Store_Remade"), notice), "OK");

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -102,10 +103,12 @@ TEST(KeptBeforeShown, ADiscoveryIsDescribedOnlyOnceItIsOnTheDisk) {
   EXPECT_EQ(StoredInt(folder.path() + "/touch.db", "Helium"), 1);
 }
 
-// From the discovery to its description, at 60 frames a second, with each sync taking this long. Each game
-// runs in a process of its own, since an element is announced once a process.
+// From the discovery to its description, at 60 frames a second, with each sync taking this long and no
+// longer: the file is kept in memory where the system has a folder for that, so that a disk kept busy by
+// other programs adds nothing of its own. Each game runs in a process of its own, since an element is
+// announced once a process.
 int FramesToTheDescription(int syncMs) {
-  const TempFolder folder;
+  const TempFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
   InAnEarlierRun([&] {
     HeliumInTheMaking game(folder.path(), syncMs);
     TouchPlayer& player = game.player;
@@ -127,8 +130,9 @@ int FramesToTheDescription(int syncMs) {
 }
 
 TEST(KeptBeforeShown, ADiskOfOrdinarySpeedKeepsTheDescriptionWaitingForNothing) {
-  // The atom's flight out gives the disk its time.
-  EXPECT_EQ(FramesToTheDescription(100), FramesToTheDescription(0));
+  // The atom's flight out gives the disk its time; a frame late on a busy machine may move the description
+  // by one frame either way, where a description that waited for the sync would come six frames later.
+  EXPECT_NEAR(FramesToTheDescription(100), FramesToTheDescription(0), 1);
 }
 
 // A file that cannot be written keeps no description waiting, since waiting would not change that; a lock

@@ -13,6 +13,7 @@
 #include "game/headset/running_task.h"
 #include "play/headset_player.h"
 #include "play/touch_player.h"
+#include "support/bounded_wait.h"
 #include "support/faulty_disk.h"
 
 namespace Zorvane {
@@ -60,7 +61,7 @@ struct HeliumInTheMaking {
       : player(disk(slow == Disk::SlowFromTheStart ? syncMs : 0), folder) {
     player.Add({Neutron, Proton, Neutron});
     if (slow == Disk::SlowFromTheStart) return;
-    Engine::Store::WaitForWriter();
+    WaitForWriterWithin(10s);
     FaultyDisk::siSyncMs = syncMs;
   }
   // Ends a sync under way too, so that no writer outlives the test.
@@ -243,7 +244,7 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
   ChallengeBuilt game;
   HeadsetPlayer& player = game.player;
   player.CloseScreens();
-  Engine::Store::WaitForWriter();
+  WaitForWriterWithin(10s);
   FaultyDisk::siSyncMs = 300;
   FramesUntil(
       player, [&] { return player.status().popup; }, false);
@@ -260,7 +261,7 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
 TEST(KeptBeforeShown, AWinOnADiskThatDoesNotAnswerIsCongratulatedWithinTheBoundAndSaidToBeUnsaved) {
   ChallengeBuilt game;
   HeadsetPlayer& player = game.player;
-  Engine::Store::WaitForWriter();
+  WaitForWriterWithin(10s);
   FaultyDisk::siSyncMs = FaultyDisk::kiNeverMs;
   const auto start = steady_clock::now();
   player.CloseScreens();

@@ -27,6 +27,7 @@
 #include "engine/storage/achievements.h"
 #include "engine/storage/store.h"
 #include "support/allocations.h"
+#include "support/bounded_wait.h"
 #include "support/faulty_disk.h"
 #include "support/store_copies.h"
 #include "support/test_engine.h"
@@ -737,10 +738,10 @@ void PlayTwoCopies(const std::string& folder, const std::function<void()>& meanw
     });
   };
   const pid_t first = copy(firstUser, "first", firstHears, true);
-  Await(ready[0]);
+  Await(ready[0], first);
   meanwhile();
   const pid_t second = copy(secondUser, "second", secondHears, false);
-  Await(ready[0]);
+  Await(ready[0], second);
   Signal(goFirst[1]);
   EXPECT_EQ(Join(first), 0);
   Signal(goSecond[1]);
@@ -846,14 +847,21 @@ TEST(Store, AFolderWithoutLocksKeepsTheProgressOfOneCopyAtATime) {
       Signal(opened[1]);
       pause();
     });
-    Await(opened[0]);
+    Await(opened[0], crashed);
     kill(crashed, SIGKILL);
     Join(crashed);
   }
   EXPECT_EQ(KeptIn(folder), "first1,first2,crashed,");
+  // Kept with its log there too, as in any folder, the log's index in the process of the copy that holds
+  // the file; unless that copy holds the file alone, SQLite keeps it without a log there.
+  const std::string beneath = lockless.backing() + "/data/touch.db";
+  const std::string header = Contents(beneath);
+  EXPECT_TRUE(header.size() >= 20 && header.compare(18, 2, "\2\2") == 0) << "the file is not kept with a log";
+  EXPECT_TRUE(fs::exists(beneath + "-wal"));
+  EXPECT_FALSE(fs::exists(beneath + "-shm"));
   // The file holds it for any reader of the folder beneath.
   sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open((lockless.backing() + "/data/touch.db").c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(beneath.c_str(), &database), SQLITE_OK);
   sqlite3_stmt* select = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT value FROM entries WHERE key = 'ChallengesCompleted'", -1,
                                &select, nullptr),

@@ -82,8 +82,12 @@ TEST(Splines, PassThroughTheirPointsAndLoop) {
   EXPECT_AT(EvaluateCubicSpline(line, false, 0.125f), 0.375f, 0, 0);
   for (const float outside : {-0.1f, 1.0f, NAN})
     EXPECT_THROW(EvaluateCubicSpline(line, false, outside), IndexOutOfRangeError);
-  EXPECT_THROW(EvaluateCatmullRomSpline(line, 1, true, 0), IndexOutOfRangeError);
+  EXPECT_THROW(EvaluateCatmullRomSpline(std::span{line}.first(1), 1, true, 0), IndexOutOfRangeError);
+  // A count beyond the points fails only where a point beyond them is read: at 0.1 segment 0 reads points 0
+  // to 2, at 0.9 segment 4 reads point 4 first.
+  EXPECT_AT(EvaluateCatmullRomSpline(line, 5, false, 0.1f), 0.4375f, 0, 0);
   EXPECT_THROW(EvaluateCatmullRomSpline(line, 5, false, 0.9f), IndexOutOfRangeError);
+  EXPECT_AT(EvaluateCatmullRomSpline(line, 3, false, 1.0f), 3, 0, 0);
 
   // Long neighbours do not make a short segment overshoot; a segment of no length takes the whole chords.
   const V3 uneven[] = {{0, 0, 0}, {100, 0, 0}, {101, 0, 0}, {101, 0, 0}, {200, 0, 0}};
@@ -130,6 +134,11 @@ TEST(DataStrings, ReadFieldsInTurn) {
   EXPECT_EQ(line.GetInt(), 1);
   EXPECT_THROW(line.GetInt(), FormatError);
   EXPECT_FALSE(DataString{"42"}.IsValid());
+  // Past the largest float, though not the largest double.
+  DataString large{"1e39"};
+  EXPECT_THROW(large.GetFloat(), OverflowError);
+  large.Reset();
+  EXPECT_EQ(large.GetDouble(), 1e39);
 }
 
 }  // namespace

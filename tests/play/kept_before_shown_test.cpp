@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "game/headset/running_task.h"
 #include "play/headset_player.h"
 #include "play/touch_player.h"
+#include "support/bounded_wait.h"
 #include "support/faulty_disk.h"
 
 namespace Zorvane {
@@ -59,7 +61,7 @@ struct HeliumInTheMaking {
       : player(disk(slow == Disk::SlowFromTheStart ? syncMs : 0), folder) {
     player.Add({Neutron, Proton, Neutron});
     if (slow == Disk::SlowFromTheStart) return;
-    Engine::Store::WaitForWriter();
+    WaitForWriterWithin(10s);
     FaultyDisk::siSyncMs = syncMs;
   }
   // Ends a sync under way too, so that no writer outlives the test.
@@ -102,10 +104,12 @@ TEST(KeptBeforeShown, ADiscoveryIsDescribedOnlyOnceItIsOnTheDisk) {
   EXPECT_EQ(StoredInt(folder.path() + "/touch.db", "Helium"), 1);
 }
 
-// From the discovery to its description, at 60 frames a second, with each sync taking this long. Each game
-// runs in a process of its own, since an element is announced once a process.
+// From the discovery to its description, at 60 frames a second, with each sync taking this long and no
+// longer: the file is kept in memory where the system has a folder for that, so that a disk kept busy by
+// other programs adds nothing of its own. Each game runs in a process of its own, since an element is
+// announced once a process.
 int FramesToTheDescription(int syncMs) {
-  const TempFolder folder;
+  const TempFolder folder(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "");
   InAnEarlierRun([&] {
     HeliumInTheMaking game(folder.path(), syncMs);
     TouchPlayer& player = game.player;
@@ -127,8 +131,9 @@ int FramesToTheDescription(int syncMs) {
 }
 
 TEST(KeptBeforeShown, ADiskOfOrdinarySpeedKeepsTheDescriptionWaitingForNothing) {
-  // The atom's flight out gives the disk its time.
-  EXPECT_EQ(FramesToTheDescription(100), FramesToTheDescription(0));
+  // The atom's flight out gives the disk its time; a frame late on a busy machine may move the description
+  // by one frame either way, where a description that waited for the sync would come six frames later.
+  EXPECT_NEAR(FramesToTheDescription(100), FramesToTheDescription(0), 1);
 }
 
 // A file that cannot be written keeps no description waiting, since waiting would not change that; a lock
@@ -239,7 +244,7 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
   ChallengeBuilt game;
   HeadsetPlayer& player = game.player;
   player.CloseScreens();
-  Engine::Store::WaitForWriter();
+  WaitForWriterWithin(10s);
   FaultyDisk::siSyncMs = 300;
   FramesUntil(
       player, [&] { return player.status().popup; }, false);
@@ -256,7 +261,7 @@ TEST(KeptBeforeShown, AWonChallengeIsCongratulatedOnlyOnceItIsOnTheDisk) {
 TEST(KeptBeforeShown, AWinOnADiskThatDoesNotAnswerIsCongratulatedWithinTheBoundAndSaidToBeUnsaved) {
   ChallengeBuilt game;
   HeadsetPlayer& player = game.player;
-  Engine::Store::WaitForWriter();
+  WaitForWriterWithin(10s);
   FaultyDisk::siSyncMs = FaultyDisk::kiNeverMs;
   const auto start = steady_clock::now();
   player.CloseScreens();

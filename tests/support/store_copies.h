@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/storage/store.h"
+#include "support/bounded_wait.h"
 #include "support/test_engine.h"
 
 namespace Testing {
@@ -39,11 +40,11 @@ inline pid_t Spawn(const std::function<void()>& body) {
   _exit(testing::Test::HasFailure());
 }
 
-inline int Join(pid_t child) {
-  int status = -1;
-  waitpid(child, &status, 0);
-  return status;
-}
+// Long enough for any sound copy, even one that waits out a lease on a busy machine, so that only a fault
+// reaches it.
+constexpr std::chrono::seconds kProcessPatience{120};
+
+inline int Join(pid_t child) { return JoinWithin(child, kProcessPatience); }
 
 inline std::vector<Engine::Store::Notice::Kind> NoticesTaken() {
   std::vector<Engine::Store::Notice::Kind> kinds;
@@ -113,7 +114,7 @@ inline void Find(Game& game, const std::string& find) {
   Engine::Store::SetString("ChallengesCompleted",
                            std::string(Engine::Store::GetString("ChallengesCompleted")) + find + ",");
   game.runtime.RunFrame();
-  Engine::Store::WaitForWriter();
+  WaitForWriterWithin(std::chrono::seconds{10});
 }
 
 inline void Signal(int pipe) {
@@ -121,10 +122,8 @@ inline void Signal(int pipe) {
   EXPECT_EQ(write(pipe, &byte, 1), 1);
 }
 
-inline void Await(int pipe) {
-  char byte = 0;
-  EXPECT_EQ(read(pipe, &byte, 1), 1);
-}
+// From the child given, that may end instead.
+inline void Await(int pipe, pid_t writer = 0) { ReadByteWithin(pipe, kProcessPatience, writer); }
 
 inline std::string KeptIn(const std::string& folder) {
   const Game game(folder);

@@ -9,7 +9,9 @@ namespace Testing {
 
 using namespace Engine;
 
-TempFolder::TempFolder() : msPath(std::filesystem::temp_directory_path() / "zorvane-test-XXXXXX") {
+TempFolder::TempFolder(const std::string& parent)
+    : msPath((parent.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(parent)) /
+             "zorvane-test-XXXXXX") {
   if (!mkdtemp(msPath.data())) throw Error("cannot make " + msPath);
 }
 

@@ -11,10 +11,11 @@
 
 namespace Testing {
 
-// A fresh folder that is removed with this object.
+// A fresh folder that is removed with this object; by default in the system's folder for temporary files.
 class TempFolder {
  public:
-  TempFolder();
+  TempFolder() : TempFolder(std::string{}) {}
+  explicit TempFolder(const std::string& parent);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
+#include <set>
 
 #include "engine/render/camera.h"
 #include "support/test_engine.h"
@@ -127,6 +129,14 @@ TEST(Meshes, TheLoneQuadSphereFaceCoversASixthOfTheSphereAndOfTheTexture) {
     EXPECT_NEAR(face->data().uv[i].x, 1.0 / 12, 1.001 / 12);
   }
   EXPECT_THAT(QuadSphereMeshImproved(2, 1, false).mesh()->data().normals, testing::Each(IsAt(-kvRight)));
+  // Neighbouring quads meet at the very same corners, so that no crack shows between them: a grid of
+  // six by six quads has 7 x 7 places.
+  const MeshPtr grid = QuadSphereMeshImproved(2, 6, false).mesh();
+  std::set<std::array<float, 3>> places;
+  for (const Vec3 corner : grid->data().vertices) {
+    places.insert({corner.x, corner.y, corner.z});
+  }
+  EXPECT_EQ(places.size(), 49U);
 }
 
 TEST(Meshes, RingsCoverTheirSweepAndFaceTheirAxis) {

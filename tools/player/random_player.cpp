@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <chrono>
 
 #include "engine/core.h"
 #include "game/headset/headset_scenes.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr int kiActionsPerBurst = 40;
 constexpr int kiMostStepsBack = 200;
+// Frames go as fast as they can here, while a screen may wait for the disk for up to 3 s of real time: so
+// the way back is given at least the steps above and at least as long as a person would wait, in real time.
+constexpr std::chrono::seconds kPatience{10};
 // Explosions come and go, eight objects each.
 constexpr int kiSpareObjects = 160;
 
@@ -170,7 +174,9 @@ void RandomPlayer::actAtRandom() {
 void RandomPlayer::returnToBuilding() {
   Release();
   if (const Vec2 now = size(); std::min(now.x, now.y) < 300) device.hardware.Resize({900, 700});
-  for (int step = 0; step < kiMostStepsBack; ++step) {
+  const auto start = std::chrono::steady_clock::now();
+  int step = 0;
+  for (; step < kiMostStepsBack || std::chrono::steady_clock::now() < start + kPatience; ++step) {
     Look(0, 0);
     runFor(1);
     const Status now = status();
@@ -181,9 +187,12 @@ void RandomPlayer::returnToBuilding() {
     isHeadset() ? takeHeadsetStepBack(now) : takeTouchStepBack(now);
   }
   const Status now = status();
-  throw Error(fmt::format("no way back from {} / {}: popup {}, tutorial {}, holding {}, time scale {}",
-                          now.scene, ToString(now.state), now.popup, now.tutorial, now.holding,
-                          now.timeScale));
+  const std::chrono::duration<float> waited = std::chrono::steady_clock::now() - start;
+  throw Error(
+      fmt::format("no way back from {} / {} in {} steps and {:.1f} s: popup {}, tutorial {}, holding {}, "
+                  "time scale {}",
+                  now.scene, ToString(now.state), step, waited.count(), now.popup, now.tutorial, now.holding,
+                  now.timeScale));
 }
 
 void RandomPlayer::takeTouchStepBack(const Status& now) {

@@ -1,7 +1,10 @@
 #include "engine/host/gl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -24,6 +27,22 @@ glm::ivec2 fittedToDesktop(glm::ivec2 size, int display) {
   SDL_Rect room{};
   if (SDL_GetDisplayUsableBounds(display, &room) != 0 || room.h <= kiTitleBarHeight) return size;
   return glm::min(size, glm::ivec2{room.w, room.h - kiTitleBarHeight});
+}
+
+// Without a window manager nobody carries out the change to full screen, yet SDL takes the window to have the
+// desktop's size from then on; so on X11 the size is asked of the server itself.
+std::optional<glm::ivec2> sizeOnX11(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  ::Window root = 0;
+  int x = 0, y = 0;
+  unsigned int width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border,
+                    &depth)) {
+    return std::nullopt;
+  }
+  return glm::ivec2{int(width), int(height)};
 }
 
 }  // namespace
@@ -68,7 +87,7 @@ GlWindow::GlWindow(Kind kind, glm::ivec2 size)
 glm::ivec2 GlWindow::size() const {
   glm::ivec2 size;
   SDL_GetWindowSize(handle(), &size.x, &size.y);
-  return glm::max(size, 1);
+  return glm::max(sizeOnX11(handle()).value_or(size), 1);
 }
 
 void GlWindow::Resize(glm::ivec2 size) {
@@ -95,7 +114,8 @@ void GlWindow::ToggleFullScreen() {
 glm::ivec2 GlWindow::sizeInPixels() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(handle(), &size.x, &size.y);
-  return glm::max(size, 1);
+  // X11 has no pixels apart from its units.
+  return glm::max(sizeOnX11(handle()).value_or(size), 1);
 }
 
 }  // namespace Engine

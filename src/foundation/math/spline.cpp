@@ -1,5 +1,11 @@
 #include "foundation/math/spline.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/errors.h"
 
 namespace Common::Spline {
@@ -12,17 +18,33 @@ struct Segment {
   Real t;
 };
 
+// The count need not be the array's length: only a read outside the array fails.
 template <class Vector, class Real>
 Segment<Vector, Real> segmentAt(std::span<const Vector> points, int count, bool looped, Real parameter) {
   const Real scaled = Real(count) * parameter;
-  if (!(scaled >= 0 && scaled < Real(count)) || count > std::ssize(points) || (looped && count < 2)) {
-    throw IndexOutOfRangeError("the spline has no segment there");
+  // Past this (or not a number) the segment's first point is beyond any array.
+  constexpr Real kLargest = Real(1 << 30);
+  if (!(std::abs(scaled) < kLargest)) throw IndexOutOfRangeError("the spline has no segment there");
+  const int64_t first = int64_t(std::floor(scaled)), last = int64_t(count) - 1;
+  int64_t before = std::max<int64_t>(0, first - 1), next = std::min(last, first + 1),
+          after = std::min(last, first + 2);
+  if (looped) {
+    if (first - 1 < 0) before = last;
+    if (first + 1 == count) {
+      next = 0;
+      after = 1;
+    } else if (first + 2 == count) {
+      after = 0;
+    }
   }
-  const int first = int(scaled);
-  const auto point = [&](int step) {
-    return points[size_t(looped ? (first + step + count) % count : std::clamp(first + step, 0, count - 1))];
+  const auto point = [&](int64_t index) {
+    if (index < 0 || index >= std::ssize(points)) {
+      throw IndexOutOfRangeError(fmt::format("the spline has no point {}", index));
+    }
+    return points[size_t(index)];
   };
-  return {point(-1), point(0), point(1), point(2), scaled - Real(first)};
+  // Braces read them in this order.
+  return {point(before), point(first), point(next), point(after), scaled - Real(first)};
 }
 
 float distance(Vec3 a, Vec3 b) { return Length(a - b); }

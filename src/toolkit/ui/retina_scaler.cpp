@@ -41,7 +41,7 @@ void RetinaScaler::OnFrame() {
       camera->fieldOfView / float(Camera::pixelHeight()),
       Distance(camera->transform().position(), transform().position()));
   const Vec3 above = transform().parent() ? transform().parent()->worldScale() : Vec3{1};
-  transform().setLocalScale(pixel * sfScaleFactor * scaleModificationForPlatform / above);
+  transform().setLocalScale(pixel / above * sfScaleFactor * scaleModificationForPlatform);
 }
 
 void RetinaScaler::refresh() {

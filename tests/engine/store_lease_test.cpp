@@ -89,6 +89,11 @@ std::string RunCopyElsewhere(const std::string& computer, const std::string& off
     setenv("DONT_FAKE_MONOTONIC", "1", 1);
     // The times of files are the folder's, as another computer sees them, not shifted to its clock.
     setenv("NO_FAKE_STAT", "1", 1);
+    // The clock is a library loaded ahead of the program's own, the address sanitizer's runtime included,
+    // which would otherwise refuse to start.
+    const char* const sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = sanitizer && *sanitizer ? std::string(sanitizer) + ":" : std::string();
+    setenv("ASAN_OPTIONS", (options + "verify_asan_link_order=0").c_str(), 1);
     std::vector<std::string> words = {"faketime", "-m", "-f", offset, ZORVANE_STORE_COPY, folder};
     words.insert(words.end(), steps.begin(), steps.end());
     std::vector<char*> arguments;
